@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Request identifiers: the request type of a restore or refill, the key of its image, and the
+// start of its "value is not set" message.
+inline const std::string SWORD_DURABILITY = "sword durability";
+inline const std::string BOW_DURABILITY = "bow durability";
+inline const std::string SHIELD_DURABILITY = "shield durability";
+inline const std::string HEALTH_REFILL = "health refill";
+inline const std::string ARROW_REFILL = "arrow refill";
+inline const std::string RUPEE_REFILL = "rupee refill";
+inline const std::string MATERIALS_REFILL = "materials refill";
+inline const std::string Z_DEVICE_REFILL = "z-device refill";
+
+// The largest quantity that may be requested; the smallest is 0.
+inline constexpr std::int64_t ARROW_MAX_QTY = 999;
+inline constexpr std::int64_t RUPEE_MAX_QTY = 999999;
+inline constexpr std::int64_t MATERIALS_MAX_QTY = 999;
+inline constexpr std::int64_t Z_DEVICE_MAX_QTY = 999;
+
+// Save slot layout.
+inline const std::string SAVE_SLOT_PREFIX = "slot_";
+inline const std::string SAVE_FILE_NAME = "progress.sav";
+inline const std::string PERSIST_PATH_FILENAME = "brallowicktotk.path";
+
+// Help texts about choosing the save-slot directory, and the write warning.
+extern const std::string SLOT_LOCATION_EXAMPLE_Y;
+extern const std::string SLOT_LOCATION_EXAMPLE_R;
+extern const std::string SHORT_PATH_WORKED;
+extern const std::string SHORT_PATH_DIDNT_WORK;
+extern const std::string DIR_SELECT_MESSAGE_TITLE;
+extern const std::string DIR_SELECT_MESSAGE;
+extern const std::string DIR_SELECT_POP_UP;
+extern const std::string DIR_SELECT_TITLE;
+extern const std::string WRITE_TO_FILE_WARNING_TITLE;
+extern const std::string WRITE_TO_FILE_WARNING;

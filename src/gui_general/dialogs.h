@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Every modal box and chooser of the program opens here. Tests queue answers; while answers
+// are queued no real dialog opens and each call takes the next answer and records what it showed.
+class Dialogs {
+public:
+    static void information(QWidget* parent, const QString& title, const QString& text);
+    // OK/Cancel box with a warning icon; true only for OK (closing counts as Cancel).
+    static bool warning_ok_cancel(QWidget* parent, const QString& title, const QString& text);
+    // Empty when cancelled or closed.
+    static QString choose_directory(QWidget* parent, const QString& title);
+    // filters in Qt form, e.g. "save data files (progress.sav)"; the first is selected.
+    static QString choose_file_to_open(QWidget* parent, const QStringList& filters);
+
+    // Test seam.
+    struct Shown {
+        QString kind; // "information", "warning", "directory", "file"
+        QString title;
+        QString text; // for a file chooser: the filters joined with ";;"
+    };
+    static void queue_box_answer(bool ok);        // next information box or warning
+    static void queue_path_answer(QString path);  // next chooser; an empty text is a cancel
+    static bool has_queued_answers();
+    static QList<Shown> take_shown();
+    static void reset_test_seam();
+};

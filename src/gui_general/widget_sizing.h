@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+class QPlainTextEdit;
+
+// Widths and heights in characters and lines, measured with the widget's own font (a
+// character is the width of the digit 0).
+void set_width_in_characters(QWidget* widget, int characters);
+void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <vector>
+
+#include "gui_general/callback_id.h"
+#include "gui_general/frame_hidable.h"
+#include "slot_entry.h"
+
+class GUIMain;
+class TableRow;
+class ButtonShowHide;
+
+// The panel of the slot table mode.
+class FrameForSlotTable : public FrameHidable {
+    Q_OBJECT
+public:
+    FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_table_listener);
+
+    void display_save_slot_table(const std::vector<SlotEntry>& rows);
+
+    QList<TableRow*> table_row_list;
+    QFrame* frame_slot_table = nullptr;
+    ButtonShowHide* button_show_hide = nullptr;
+
+private:
+    void _button_listener_show_older_slots(const CallbackId& callback_id);
+    void _button_listener_hide_older_slots(const CallbackId& callback_id);
+
+    GUIMain& listener;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/save_data.h"
+#include "model/save_data_listener.h"
+#include "request_interface.h"
+#include "slot_entry.h"
+#include "view_interface.h"
+
+// The application controller: holds the state of the running program and carries out every
+// request of the view, reporting only through the view interface.
+class Main : public RequestInterface, public SaveDataListener {
+public:
+    using Path = std::filesystem::path;
+    // Builds the view with the controller as its listener.
+    using ViewFactory = std::function<std::unique_ptr<ViewInterface>(RequestInterface&)>;
+
+    // Creates the view, restores the remembered directory, then runs the view's event loop;
+    // returns when the window has been closed.
+    explicit Main(const ViewFactory& make_view, bool verbose = false);
+    ~Main() override;
+
+    // Request interface
+    void on_confirm_and_continue_request() override;
+    void on_set_directory_of_save_slots_request(const std::string& path) override;
+    void on_open_individual_file_request(const std::string& save_file_abs_path) override;
+    void on_refresh_save_slot_table_request() override;
+    void on_open_file_at_slot_index_request(std::int64_t slot_table_index) override;
+    void on_item_restore_request(const std::string& request_type_id,
+                                 std::int64_t int_value = 0) override;
+    void on_write_save_data_to_file_request() override;
+    void on_discard_save_data_request() override;
+    void on_discard_save_data_and_reload_request() override;
+
+    // Model listener
+    void on_save_data_message(const std::string& message) override;
+    void on_byte_data_pattern_location_found(std::uint32_t pattern_int,
+                                             std::uint64_t location_int) override;
+    void on_byte_data_pattern_value_found(std::uint32_t pattern_int,
+                                          std::uint32_t value_int) override;
+
+    // Shows the no-save pop-up and message and returns true when no save is open.
+    bool is_save_data_null();
+
+    // State, readable by tests.
+    bool verbose;
+    bool current_data_from_slot = false;
+    std::optional<Path> save_slot_parent_dir_abs_path;
+    std::optional<Path> save_file_abs_path;
+    std::optional<std::vector<SlotEntry>> slot_name_date_status_tuple_list;
+    std::unique_ptr<SaveData> save_data;
+    std::unique_ptr<ViewInterface> gui;
+
+    // "3.0", "3.25": a quarter-heart count shown as hearts, never in exponent form.
+    static std::string format_quarter_value(std::uint32_t quarters);
+    // "0x925860": lower-case hexadecimal without leading zeros.
+    static std::string format_hex(std::uint64_t value);
+    static bool _is_valid_directory_of_save_slots(const Path& abs_path);
+
+private:
+    // Opening and closing
+    void _read_save_data_from_individual_file(const std::string& path);
+    void _read_save_data();
+    void _display_simple_save_data_stats();
+    void _discard_save_data();
+
+    // Save-slot directory and slot table
+    void _set_directory_of_save_slots_from_file();
+    void _set_directory_of_save_slots(const std::string& directory);
+    void _finish_set_directory_of_save_slots(const Path& save_slots_abs_path);
+    void _refresh_save_slot_table();
+    std::pair<double, std::string> _calculate_save_slot_date_and_status(const std::string& dir_name);
+    void _read_save_data_at_slot_index(std::int64_t save_slot_index);
+
+    // Item restore
+    void _restore_durability_to_swords();
+    void _restore_durability_to_bows();
+    void _restore_durability_to_shields();
+    void _refill_health();
+    void _refill_arrows(std::int64_t quantity);
+    void _refill_rupees(std::int64_t quantity);
+    void _refill_materials(std::int64_t quantity);
+    void _refill_z_devices(std::int64_t quantity);
+    void _send_list_refill_message(const std::string& action, std::uint32_t num_changed,
+                                   std::uint32_t num_total, const std::string& value_name,
+                                   std::int64_t target_value);
+    void _send_simple_refill_message(const std::string& value_name, const std::string& start_value,
+                                     const std::string& end_value, int comparison);
+    void _generate_value_error_message(const std::string& message);
+
+    // Writing and discarding
+    void _write_changes();
+    void _discard_save_data_and_reload();
+    void _delete_old_backup_files_from_save_slot();
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The save file store: backup names, recognising this tool's own write, keeping the game's
+// file, writing modified data, pruning old backups. No state; every operation is static and
+// goes through FileSystem::current(). Failures are thrown as FileSystemError; nothing is caught.
+//
+// Writes are never torn: each file is written under a hidden temporary name in the same
+// directory, flushed, and renamed over its target, so progress.sav always holds either its
+// complete old or its complete new contents, and no temporary name matches a pruning pattern.
+class FileSystemUtilities {
+public:
+    using Path = std::filesystem::path;
+    using Bytes = std::vector<std::uint8_t>;
+
+    static bool does_save_file_match_a_mod_file(const Path& save_file_abs_path);
+    // Keeps the game's file under its .orig name (the file's modification time in the name and
+    // on the file); returns that bare name. The save file stays in place until it is replaced.
+    static std::string rename_original_save_file(const Path& save_file_abs_path);
+    // Writes the .mod copy, then replaces the save file; returns the copy's bare name.
+    static std::string write_bytearray_to_save_file(const Bytes& bytearray,
+                                                    const Path& save_file_abs_path);
+    // Deletes all matching names (whole-name match) but the num_to_preserve highest;
+    // returns the deleted names in ascending order.
+    static std::vector<std::string> delete_files_by_pattern_low_to_high(
+        const std::string& regex_pattern, const Path& dir_abs_path, std::size_t num_to_preserve);
+
+    // Writes a whole file atomically (temporary file, flush, rename, directory flush).
+    static void write_file_atomically(const Bytes& bytes, const Path& target_abs_path);
+
+    // "%Y%m%d.%H%M%S" of the local time, fraction cut. Public for tests and the controller.
+    static std::string _sandwich_timestamp(const std::string& prefix, const std::tm& local_time,
+                                           const std::string& suffix);
+    static bool _shortname_and_timestamp_match_a_mod_file(
+        const std::string& shortname, double timestamp_float,
+        const std::vector<std::string>& filename_list);
+    static std::string _backup_name_for_original_file(const std::string& shortname,
+                                                      double timestamp_float);
+    static std::string _backup_name_for_modified_file(const std::string& shortname,
+                                                      double timestamp_float);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The requests the view sends to the controller. Main implements it.
+// Paths are in the file system's native encoding (on Linux, the bytes of the name).
+class RequestInterface {
+public:
+    virtual ~RequestInterface() = default;
+
+    virtual void on_confirm_and_continue_request() = 0;
+    virtual void on_set_directory_of_save_slots_request(const std::string& path) = 0;
+    virtual void on_open_individual_file_request(const std::string& save_file_abs_path) = 0;
+    virtual void on_refresh_save_slot_table_request() = 0;
+    virtual void on_open_file_at_slot_index_request(std::int64_t slot_table_index) = 0;
+    virtual void on_item_restore_request(const std::string& request_type_id,
+                                         std::int64_t int_value = 0) = 0;
+    virtual void on_write_save_data_to_file_request() = 0;
+    virtual void on_discard_save_data_request() = 0;
+    virtual void on_discard_save_data_and_reload_request() = 0;
+};

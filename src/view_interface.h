@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "slot_entry.h"
+
+// What the controller requires of the view. GUIMain implements it; controller tests use a
+// recording fake.
+class ViewInterface {
+public:
+    virtual ~ViewInterface() = default;
+
+    virtual void display_directory_of_save_slots(const std::string& text) = 0;
+    // Appends the text and one line break to the message panel.
+    virtual void display_message_from_process(const std::string& text) = 0;
+    virtual void enable_directory_confirm_button() = 0;
+    // Runs the event loop; returns when the window has been closed.
+    virtual void start_main_loop() = 0;
+    virtual void set_save_slot_table_data(const std::vector<SlotEntry>& rows) = 0;
+    virtual void enter_directory_select_mode() = 0;
+    virtual void enter_slot_table_mode() = 0;
+    virtual void enter_item_restore_mode() = 0;
+    // A modal information box; returns when closed.
+    virtual void display_popup_info(const std::string& text) = 0;
+    // The write warning; true only for OK.
+    virtual bool display_write_to_file_warning() = 0;
+};
