@@ -1,0 +1,2 @@
+// The controller; being built.
+#include "main.h"
