@@ -1,2 +1,655 @@
-// The controller; being built.
 #include "main.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "game_specific_constants.h"
+#include "model/file_system.h"
+#include "model/file_system_error.h"
+#include "model/file_system_utilities.h"
+#include "model/value_error.h"
+
+namespace {
+
+// Backup names of the save file; only these are ever pruned from a slot.
+const std::string ORIG_PATTERN = R"(progress\.\d{8}\.\d{6}\.orig)";
+const std::string MOD_PATTERN = R"(progress\.\d{8}\.\d{6}\.mod)";
+constexpr std::size_t NUM_ORIG_TO_KEEP = 4;
+constexpr std::size_t NUM_MOD_TO_KEEP = 4;
+
+const std::string NO_SAVE_DATA_TEXT = "Error: no save data is loaded";
+const std::string NO_DIRECTORY_TEXT = "---";
+
+// The remembered-path file must hold text: valid UTF-8 without a NUL byte. Anything else is
+// not a path this program wrote, and using it would name some unintended directory.
+bool is_text(const std::vector<std::uint8_t>& bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    while (i < n) {
+        const std::uint8_t lead = bytes[i];
+        if (lead == 0) {
+            return false;
+        }
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t code_point = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code_point = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code_point = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code_point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i < length) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const std::uint8_t continuation = bytes[i + k];
+            if ((continuation & 0xC0) != 0x80) {
+                return false;
+            }
+            code_point = (code_point << 6) | (continuation & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code_point < smallest[length] || code_point > 0x10FFFF ||
+            (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Absolute and normal on the text alone: links are not followed, "." and ".." are resolved
+// lexically, and a trailing separator is dropped. An empty text is the working directory.
+std::filesystem::path absolute_normal(const std::string& text) {
+    std::filesystem::path path(text);
+    if (!path.is_absolute()) {
+        std::error_code code;
+        const std::filesystem::path working_directory = std::filesystem::current_path(code);
+        if (code) {
+            throw FileSystemError("could not make absolute", path, code);
+        }
+        path = working_directory / path;
+    }
+    path = path.lexically_normal();
+    if (!path.has_filename() && path != path.root_path()) {
+        path = path.parent_path();
+    }
+    return path;
+}
+
+bool starts_with_slot_prefix(const std::string& name) {
+    return name.rfind(SAVE_SLOT_PREFIX, 0) == 0;
+}
+
+} // namespace
+
+Main::Main(const ViewFactory& make_view, bool verbose) : verbose(verbose) {
+    gui = make_view(*this);
+    _set_directory_of_save_slots_from_file();
+    gui->start_main_loop();
+}
+
+Main::~Main() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Request interface
+
+void Main::on_confirm_and_continue_request() {
+    if (!save_slot_parent_dir_abs_path) {
+        return;
+    }
+    _refresh_save_slot_table();
+    gui->enter_slot_table_mode();
+}
+
+void Main::on_set_directory_of_save_slots_request(const std::string& path) {
+    _set_directory_of_save_slots(path);
+}
+
+void Main::on_open_individual_file_request(const std::string& save_file_abs_path) {
+    _read_save_data_from_individual_file(save_file_abs_path);
+}
+
+void Main::on_refresh_save_slot_table_request() {
+    _refresh_save_slot_table();
+}
+
+void Main::on_open_file_at_slot_index_request(std::int64_t slot_table_index) {
+    _read_save_data_at_slot_index(slot_table_index);
+}
+
+void Main::on_item_restore_request(const std::string& request_type_id, std::int64_t int_value) {
+    if (request_type_id == SWORD_DURABILITY) {
+        _restore_durability_to_swords();
+    } else if (request_type_id == BOW_DURABILITY) {
+        _restore_durability_to_bows();
+    } else if (request_type_id == SHIELD_DURABILITY) {
+        _restore_durability_to_shields();
+    } else if (request_type_id == HEALTH_REFILL) {
+        _refill_health();
+    } else if (request_type_id == ARROW_REFILL) {
+        _refill_arrows(int_value);
+    } else if (request_type_id == RUPEE_REFILL) {
+        _refill_rupees(int_value);
+    } else if (request_type_id == MATERIALS_REFILL) {
+        _refill_materials(int_value);
+    } else if (request_type_id == Z_DEVICE_REFILL) {
+        _refill_z_devices(int_value);
+    } else {
+        throw std::invalid_argument("the request_type_id is not valid");
+    }
+}
+
+void Main::on_write_save_data_to_file_request() {
+    _write_changes();
+}
+
+void Main::on_discard_save_data_request() {
+    _discard_save_data();
+}
+
+void Main::on_discard_save_data_and_reload_request() {
+    _discard_save_data_and_reload();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model listener: traces the tag search only when verbose.
+
+void Main::on_save_data_message(const std::string& message) {
+    if (!verbose) {
+        return;
+    }
+    gui->display_message_from_process("\n" + message);
+}
+
+void Main::on_byte_data_pattern_location_found(std::uint32_t pattern_int,
+                                               std::uint64_t location_int) {
+    if (!verbose) {
+        return;
+    }
+    gui->display_message_from_process("  byte pattern: " + format_hex(pattern_int));
+    gui->display_message_from_process("  location: " + format_hex(location_int));
+}
+
+void Main::on_byte_data_pattern_value_found(std::uint32_t pattern_int, std::uint32_t value_int) {
+    if (!verbose) {
+        return;
+    }
+    gui->display_message_from_process("  byte pattern: " + format_hex(pattern_int));
+    gui->display_message_from_process("  value: " + format_hex(value_int));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formatting
+
+std::string Main::format_quarter_value(std::uint32_t quarters) {
+    static const char* const fractions[] = {".0", ".25", ".5", ".75"};
+    return std::to_string(quarters / 4) + fractions[quarters % 4];
+}
+
+std::string Main::format_hex(std::uint64_t value) {
+    static const char digits[] = "0123456789abcdef";
+    std::string reversed;
+    do {
+        reversed.push_back(digits[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    return "0x" + std::string(reversed.rbegin(), reversed.rend());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+bool Main::is_save_data_null() {
+    if (save_data) {
+        return false;
+    }
+    gui->display_popup_info(NO_SAVE_DATA_TEXT);
+    gui->display_message_from_process("\n" + NO_SAVE_DATA_TEXT);
+    return true;
+}
+
+void Main::_read_save_data_from_individual_file(const std::string& path) {
+    try {
+        save_file_abs_path = absolute_normal(path);
+    } catch (const FileSystemError& error) {
+        _report_unreadable_save_file(path, error);
+        return;
+    }
+    _read_save_data();
+}
+
+void Main::_read_save_data() {
+    const Path path = save_file_abs_path.value();
+    FileSystem::Bytes bytes;
+    try {
+        bytes = FileSystem::current().read_file(path);
+    } catch (const FileSystemError& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            _discard_save_data();
+            gui->display_message_from_process("\nCould not open: " + path.string() +
+                                              ", the file is missing");
+            return;
+        }
+        _report_unreadable_save_file(path.string(), error);
+        return;
+    }
+
+    save_data = std::make_unique<SaveData>(std::move(bytes), *this);
+    if (save_data->are_all_addresses_set()) {
+        gui->display_message_from_process("\nOpened save data from: " + path.filename().string() +
+                                          " in directory: " + path.parent_path().string());
+        _display_simple_save_data_stats();
+        gui->enter_item_restore_mode();
+        return;
+    }
+    gui->display_message_from_process("\nThe save file could not be opened");
+    gui->display_message_from_process("It does not appear to be a valid save file for this game");
+    gui->display_popup_info(
+        "The save file could not be opened\nIt does not appear to be a valid save file for this "
+        "game");
+    save_data.reset();
+    current_data_from_slot = false;
+}
+
+void Main::_report_unreadable_save_file(const std::string& path_text,
+                                        const FileSystemError& error) {
+    // Nothing was opened and the mode stays; the flag is cleared so that a later discard does
+    // not return to a slot table for a save that never opened.
+    save_data.reset();
+    current_data_from_slot = false;
+    gui->display_popup_info("Could not open: " + path_text +
+                            "\nThe file could not be read: " + error.reason());
+    gui->display_message_from_process("\nCould not open: " + path_text +
+                                      ", the file could not be read: " + error.reason());
+}
+
+void Main::_display_simple_save_data_stats() {
+    gui->display_message_from_process("hearts: " +
+                                      format_quarter_value(save_data->get_heart_value()));
+    gui->display_message_from_process("max_hearts: " +
+                                      format_quarter_value(save_data->get_max_heart_value()));
+    gui->display_message_from_process("arrows: " + std::to_string(save_data->get_arrow_value()));
+    gui->display_message_from_process("rupees: " + std::to_string(save_data->get_rupee_value()));
+}
+
+void Main::_discard_save_data() {
+    if (current_data_from_slot) {
+        _refresh_save_slot_table();
+        gui->enter_slot_table_mode();
+    } else {
+        gui->enter_directory_select_mode();
+    }
+    save_data.reset();
+    current_data_from_slot = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save-slot directory and slot table
+
+void Main::_set_directory_of_save_slots_from_file() {
+    const std::string could_not_load = "\nDirectory of the save slots could not be loaded";
+    try {
+        FileSystem& file_system = FileSystem::current();
+        const Path remembered(PERSIST_PATH_FILENAME);
+        if (!file_system.is_regular_file(remembered)) {
+            gui->display_directory_of_save_slots(NO_DIRECTORY_TEXT);
+            gui->display_message_from_process(could_not_load);
+            return;
+        }
+        const FileSystem::Bytes bytes = file_system.read_file(remembered);
+        if (!is_text(bytes)) {
+            throw std::runtime_error("the remembered directory is not text");
+        }
+        const Path directory = absolute_normal(std::string(bytes.begin(), bytes.end()));
+        if (_is_valid_directory_of_save_slots(directory)) {
+            save_slot_parent_dir_abs_path = directory;
+            gui->display_directory_of_save_slots(directory.string());
+            gui->display_message_from_process("\nDirectory of the save slots loaded");
+            gui->enable_directory_confirm_button();
+        } else {
+            gui->display_directory_of_save_slots(NO_DIRECTORY_TEXT);
+            gui->display_message_from_process(could_not_load);
+        }
+    } catch (const std::exception&) {
+        gui->display_directory_of_save_slots(NO_DIRECTORY_TEXT);
+        gui->display_message_from_process(
+            "\nAn error occurred while trying to load the directory of the save slots");
+    }
+}
+
+void Main::_set_directory_of_save_slots(const std::string& directory) {
+    std::optional<Path> accepted;
+    try {
+        const Path chosen = absolute_normal(directory);
+        if (_is_valid_directory_of_save_slots(chosen)) {
+            accepted = chosen;
+        } else if (_is_valid_directory_of_save_slots(chosen.parent_path())) {
+            accepted = chosen.parent_path();
+        }
+    } catch (const FileSystemError& error) {
+        gui->display_message_from_process(
+            "\nThe selected directory could not be checked for save slots: " +
+            std::string(error.what()));
+        gui->display_message_from_process("\nThe directory of the save slots has NOT been changed");
+        return;
+    }
+    if (!accepted) {
+        gui->display_message_from_process("\nThe selected directory did not contain save slots");
+        gui->display_message_from_process("\nThe directory of the save slots has NOT been changed");
+        return;
+    }
+    _finish_set_directory_of_save_slots(*accepted);
+}
+
+void Main::_finish_set_directory_of_save_slots(const Path& save_slots_abs_path) {
+    save_slot_parent_dir_abs_path = save_slots_abs_path;
+    try {
+        const std::string text = save_slots_abs_path.string();
+        FileSystemUtilities::write_file_atomically(FileSystem::Bytes(text.begin(), text.end()),
+                                                   absolute_normal(PERSIST_PATH_FILENAME));
+    } catch (const FileSystemError& error) {
+        // The directory is still good for this run; only the next start will not find it.
+        gui->display_message_from_process(
+            "\nThe directory of the save slots could not be remembered for the next start: " +
+            std::string(error.what()));
+    }
+    gui->display_directory_of_save_slots(save_slots_abs_path.string());
+    gui->display_message_from_process("\nThe directory of the save slots has been set");
+    gui->enable_directory_confirm_button();
+    _refresh_save_slot_table();
+    gui->enter_slot_table_mode();
+}
+
+bool Main::_is_valid_directory_of_save_slots(const Path& abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    if (!file_system.is_directory(abs_path)) {
+        return false;
+    }
+    for (const std::string& name : file_system.list_directory(abs_path)) {
+        if (starts_with_slot_prefix(name) && file_system.is_directory(abs_path / name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Main::_refresh_save_slot_table() {
+    if (!save_slot_parent_dir_abs_path) {
+        gui->display_message_from_process("\nSave slot table could not be refreshed");
+        gui->display_message_from_process("Directory of the save slots is not set");
+        return;
+    }
+    // Built aside and kept only when complete, so the rows always match what the view shows.
+    std::vector<SlotEntry> rows;
+    try {
+        FileSystem& file_system = FileSystem::current();
+        const Path& directory = *save_slot_parent_dir_abs_path;
+        for (const std::string& name : file_system.list_directory(directory)) {
+            if (!starts_with_slot_prefix(name) || !file_system.is_directory(directory / name)) {
+                continue;
+            }
+            auto [time, status] = _calculate_save_slot_date_and_status(name);
+            rows.push_back(SlotEntry{name, time, std::move(status)});
+        }
+    } catch (const FileSystemError& error) {
+        gui->display_message_from_process("\nSave slot table could not be refreshed");
+        gui->display_message_from_process(error.what());
+        return;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {
+        return a.modification_time > b.modification_time;
+    });
+    slot_name_date_status_tuple_list = std::move(rows);
+    gui->set_save_slot_table_data(*slot_name_date_status_tuple_list);
+    gui->display_message_from_process("\nSave slot table refreshed");
+}
+
+std::pair<double, std::string>
+Main::_calculate_save_slot_date_and_status(const std::string& dir_name) {
+    const Path save_file = save_slot_parent_dir_abs_path.value() / dir_name / SAVE_FILE_NAME;
+    FileSystem& file_system = FileSystem::current();
+    if (!file_system.is_regular_file(save_file)) {
+        return {0.0, "not_found"};
+    }
+    const double time = file_system.modification_time(save_file).as_seconds();
+    if (FileSystemUtilities::does_save_file_match_a_mod_file(save_file)) {
+        return {time, "mod"};
+    }
+    return {time, "orig"};
+}
+
+void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
+    if (!slot_name_date_status_tuple_list || slot_name_date_status_tuple_list->empty()) {
+        gui->display_message_from_process(
+            "\nThere is no save slot to open: the slot table is empty");
+        return;
+    }
+    const auto& rows = *slot_name_date_status_tuple_list;
+    if (save_slot_index < 0 || static_cast<std::uint64_t>(save_slot_index) >= rows.size()) {
+        gui->display_message_from_process("\nThere is no save slot at position " +
+                                          std::to_string(save_slot_index) + " of the slot table");
+        return;
+    }
+    const SlotEntry& row = rows[static_cast<std::size_t>(save_slot_index)];
+    save_file_abs_path = save_slot_parent_dir_abs_path.value() / row.name / SAVE_FILE_NAME;
+    current_data_from_slot = true;
+    _read_save_data();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item restore
+
+void Main::_restore_durability_to_swords() {
+    if (is_save_data_null()) {
+        return;
+    }
+    const auto [changed, total] = save_data->restore_durability_to_swords();
+    _send_list_refill_message("Restored durability of", changed, total, "swords",
+                              SaveData::DEFAULT_DURABILITY_INT);
+}
+
+void Main::_restore_durability_to_bows() {
+    if (is_save_data_null()) {
+        return;
+    }
+    const auto [changed, total] = save_data->restore_durability_to_bows();
+    _send_list_refill_message("Restored durability of", changed, total, "bows",
+                              SaveData::DEFAULT_DURABILITY_INT);
+}
+
+void Main::_restore_durability_to_shields() {
+    if (is_save_data_null()) {
+        return;
+    }
+    const auto [changed, total] = save_data->restore_durability_to_shields();
+    _send_list_refill_message("Restored durability of", changed, total, "shields",
+                              SaveData::DEFAULT_DURABILITY_INT);
+}
+
+void Main::_refill_health() {
+    if (is_save_data_null()) {
+        return;
+    }
+    const auto [start, end] = save_data->refill_health();
+    _send_simple_refill_message("hearts", start, end, true);
+}
+
+void Main::_refill_arrows(std::int64_t quantity) {
+    if (is_save_data_null()) {
+        return;
+    }
+    try {
+        const auto [start, end] = save_data->set_arrows_if_greater_than_current(quantity);
+        _send_simple_refill_message("arrows", start, end, false);
+    } catch (const ValueError& error) {
+        _generate_value_error_message(error.what());
+    }
+}
+
+void Main::_refill_rupees(std::int64_t quantity) {
+    if (is_save_data_null()) {
+        return;
+    }
+    try {
+        const auto [start, end] = save_data->set_rupees_if_greater_than_current(quantity);
+        _send_simple_refill_message("rupees", start, end, false);
+    } catch (const ValueError& error) {
+        _generate_value_error_message(error.what());
+    }
+}
+
+void Main::_refill_materials(std::int64_t quantity) {
+    if (is_save_data_null()) {
+        return;
+    }
+    try {
+        const auto [changed, total] =
+            save_data->set_materials_quantity_if_greater_than_current(quantity);
+        _send_list_refill_message("Refilled", changed, total, "materials", quantity);
+    } catch (const ValueError& error) {
+        _generate_value_error_message(error.what());
+    }
+}
+
+void Main::_refill_z_devices(std::int64_t quantity) {
+    if (is_save_data_null()) {
+        return;
+    }
+    try {
+        const auto [changed, total] =
+            save_data->set_z_device_quantity_if_greater_than_current(quantity);
+        _send_list_refill_message("Refilled", changed, total, "z-devices", quantity);
+    } catch (const ValueError& error) {
+        _generate_value_error_message(error.what());
+    }
+}
+
+void Main::_send_list_refill_message(const std::string& action, std::uint32_t num_changed,
+                                     std::uint32_t num_total, const std::string& value_name,
+                                     std::int64_t target_value) {
+    gui->display_message_from_process("\n" + action + " all " + value_name +
+                                      " to at least: " + std::to_string(target_value));
+    gui->display_message_from_process(std::to_string(num_changed) + " of " +
+                                      std::to_string(num_total) + " items affected");
+}
+
+void Main::_send_simple_refill_message(const std::string& value_name, std::uint32_t start_value,
+                                       std::uint32_t end_value, bool as_quarters) {
+    // Compared as stored words; hearts are only shown as quarters.
+    const auto shown = [as_quarters](std::uint32_t value) {
+        return as_quarters ? format_quarter_value(value) : std::to_string(value);
+    };
+    if (end_value > start_value) {
+        gui->display_message_from_process("\nRefilled " + value_name + " from: " +
+                                          shown(start_value) + " to: " + shown(end_value));
+    } else if (end_value == start_value) {
+        gui->display_message_from_process("\nNo change in " + value_name +
+                                          " value: " + shown(end_value));
+    } else {
+        gui->display_message_from_process("\nLowered " + value_name + " from: " +
+                                          shown(start_value) + " to: " + shown(end_value));
+    }
+}
+
+void Main::_generate_value_error_message(const std::string& message) {
+    gui->display_popup_info("value error: " + message);
+    gui->display_message_from_process("\nvalue error:");
+    gui->display_message_from_process(message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing and discarding
+
+void Main::_write_changes() {
+    if (is_save_data_null()) {
+        return;
+    }
+    if (!save_data->is_data_modified()) {
+        gui->display_message_from_process("\nThere are no changes to write");
+        return;
+    }
+    if (!gui->display_write_to_file_warning()) {
+        gui->display_message_from_process("\nWrite changes cancelled");
+        return;
+    }
+    if (verbose) {
+        _display_simple_save_data_stats();
+    }
+
+    const Path path = save_file_abs_path.value();
+    try {
+        if (!FileSystemUtilities::does_save_file_match_a_mod_file(path)) {
+            const std::string orig_name = FileSystemUtilities::rename_original_save_file(path);
+            gui->display_message_from_process("\noriginal save file renamed to:\n  " + orig_name);
+        }
+        const std::string mod_name =
+            FileSystemUtilities::write_bytearray_to_save_file(save_data->get_bytearray(), path);
+        gui->display_message_from_process("\nmodified save data backed up as:\n  " + mod_name);
+    } catch (const FileSystemError& error) {
+        _report_write_failure("Writing the save failed", error,
+                              "The save is still open with all its changes; nothing was lost. "
+                              "You can try writing again.");
+        return;
+    }
+    gui->display_message_from_process("\nmodified save data written as:\n  " +
+                                      path.filename().string());
+
+    if (current_data_from_slot) {
+        try {
+            _delete_old_backup_files_from_save_slot();
+        } catch (const FileSystemError& error) {
+            _report_write_failure("Deleting old backups failed", error,
+                                  "The save was written, and it is still open with all its "
+                                  "changes.");
+            return;
+        }
+        _refresh_save_slot_table();
+        gui->enter_slot_table_mode();
+    } else {
+        gui->enter_directory_select_mode();
+    }
+    save_data.reset();
+    current_data_from_slot = false;
+}
+
+void Main::_report_write_failure(const std::string& heading, const FileSystemError& error,
+                                 const std::string& outcome) {
+    gui->display_popup_info(heading + "\n" + error.what() + "\n" + outcome);
+    gui->display_message_from_process("\n" + heading + ": " + error.what());
+    gui->display_message_from_process(outcome);
+}
+
+void Main::_discard_save_data_and_reload() {
+    if (is_save_data_null()) {
+        return;
+    }
+    if (!save_data->is_data_modified()) {
+        gui->display_message_from_process("\nThere are no changes to discard");
+        return;
+    }
+    save_data.reset();
+    _read_save_data();
+}
+
+void Main::_delete_old_backup_files_from_save_slot() {
+    const Path directory = save_file_abs_path.value().parent_path();
+    for (const auto& [pattern, keep] :
+         {std::pair{ORIG_PATTERN, NUM_ORIG_TO_KEEP}, std::pair{MOD_PATTERN, NUM_MOD_TO_KEEP}}) {
+        for (const std::string& name :
+             FileSystemUtilities::delete_files_by_pattern_low_to_high(pattern, directory, keep)) {
+            gui->display_message_from_process("\nauto-deleted: " + name);
+        }
+    }
+}

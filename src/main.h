@@ -15,6 +15,8 @@
 #include "slot_entry.h"
 #include "view_interface.h"
 
+class FileSystemError;
+
 // The application controller: holds the state of the running program and carries out every
 // request of the view, reporting only through the view interface.
 class Main : public RequestInterface, public SaveDataListener {
@@ -71,13 +73,15 @@ private:
     void _read_save_data();
     void _display_simple_save_data_stats();
     void _discard_save_data();
+    void _report_unreadable_save_file(const std::string& path_text, const FileSystemError& error);
 
     // Save-slot directory and slot table
     void _set_directory_of_save_slots_from_file();
     void _set_directory_of_save_slots(const std::string& directory);
     void _finish_set_directory_of_save_slots(const Path& save_slots_abs_path);
     void _refresh_save_slot_table();
-    std::pair<double, std::string> _calculate_save_slot_date_and_status(const std::string& dir_name);
+    std::pair<double, std::string>
+    _calculate_save_slot_date_and_status(const std::string& dir_name);
     void _read_save_data_at_slot_index(std::int64_t save_slot_index);
 
     // Item restore
@@ -92,12 +96,15 @@ private:
     void _send_list_refill_message(const std::string& action, std::uint32_t num_changed,
                                    std::uint32_t num_total, const std::string& value_name,
                                    std::int64_t target_value);
-    void _send_simple_refill_message(const std::string& value_name, const std::string& start_value,
-                                     const std::string& end_value, int comparison);
+    // Values are compared as stored words; as_quarters shows them as hearts.
+    void _send_simple_refill_message(const std::string& value_name, std::uint32_t start_value,
+                                     std::uint32_t end_value, bool as_quarters);
     void _generate_value_error_message(const std::string& message);
 
     // Writing and discarding
     void _write_changes();
     void _discard_save_data_and_reload();
     void _delete_old_backup_files_from_save_slot();
+    void _report_write_failure(const std::string& heading, const FileSystemError& error,
+                               const std::string& outcome);
 };
