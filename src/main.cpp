@@ -339,9 +339,8 @@ void Main::_set_directory_of_save_slots(const std::string& directory) {
             accepted = chosen.parent_path();
         }
     } catch (const FileSystemError& error) {
-        gui->display_message_from_process(
-            "\nThe selected directory could not be checked for save slots: " +
-            std::string(error.what()));
+        _report_file_system_failure("The selected directory could not be checked for save slots",
+                                    error);
         gui->display_message_from_process("\nThe directory of the save slots has NOT been changed");
         return;
     }
@@ -361,9 +360,8 @@ void Main::_finish_set_directory_of_save_slots(const Path& save_slots_abs_path) 
                                                    absolute_normal(PERSIST_PATH_FILENAME));
     } catch (const FileSystemError& error) {
         // The directory is still good for this run; only the next start will not find it.
-        gui->display_message_from_process(
-            "\nThe directory of the save slots could not be remembered for the next start: " +
-            std::string(error.what()));
+        _report_file_system_failure(
+            "The directory of the save slots could not be remembered for the next start", error);
     }
     gui->display_directory_of_save_slots(save_slots_abs_path.string());
     gui->display_message_from_process("\nThe directory of the save slots has been set");
@@ -404,8 +402,7 @@ void Main::_refresh_save_slot_table() {
             rows.push_back(SlotEntry{name, time, std::move(status)});
         }
     } catch (const FileSystemError& error) {
-        gui->display_message_from_process("\nSave slot table could not be refreshed");
-        gui->display_message_from_process(error.what());
+        _report_file_system_failure("Save slot table could not be refreshed", error);
         return;
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {
@@ -622,6 +619,12 @@ void Main::_write_changes() {
     }
     save_data.reset();
     current_data_from_slot = false;
+}
+
+void Main::_report_file_system_failure(const std::string& heading, const FileSystemError& error) {
+    gui->display_popup_info(heading + "\n" + error.what());
+    gui->display_message_from_process("\n" + heading);
+    gui->display_message_from_process(error.what());
 }
 
 void Main::_report_write_failure(const std::string& heading, const FileSystemError& error,

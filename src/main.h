@@ -105,6 +105,8 @@ private:
     void _write_changes();
     void _discard_save_data_and_reload();
     void _delete_old_backup_files_from_save_slot();
+    // A pop-up, then the heading after a blank line and the failed step on its own line.
+    void _report_file_system_failure(const std::string& heading, const FileSystemError& error);
     void _report_write_failure(const std::string& heading, const FileSystemError& error,
                                const std::string& outcome);
 };

@@ -1,0 +1,82 @@
+#include "support/recording_view.h"
+
+std::function<std::unique_ptr<ViewInterface>(RequestInterface&)>
+RecordingView::factory(RecordingView** created) {
+    return [created](RequestInterface&) -> std::unique_ptr<ViewInterface> {
+        auto view = std::make_unique<RecordingView>();
+        *created = view.get();
+        return view;
+    };
+}
+
+void RecordingView::display_directory_of_save_slots(const std::string& text) {
+    m_directory = text;
+    record("directory: " + text);
+}
+
+void RecordingView::display_message_from_process(const std::string& text) {
+    record("message: " + text);
+}
+
+void RecordingView::enable_directory_confirm_button() {
+    record("enable confirm");
+}
+
+void RecordingView::start_main_loop() {
+    record("main loop");
+}
+
+void RecordingView::set_save_slot_table_data(const std::vector<SlotEntry>& rows) {
+    m_tables.push_back(rows);
+    std::string line = "table:";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        line += (i == 0 ? " " : ", ") + rows[i].name + " " + rows[i].status;
+    }
+    record(line);
+}
+
+void RecordingView::enter_directory_select_mode() {
+    enter_mode("directory select");
+}
+
+void RecordingView::enter_slot_table_mode() {
+    enter_mode("slot table");
+}
+
+void RecordingView::enter_item_restore_mode() {
+    enter_mode("item restore");
+}
+
+void RecordingView::display_popup_info(const std::string& text) {
+    record("popup: " + text);
+}
+
+bool RecordingView::display_write_to_file_warning() {
+    bool answer = default_warning_answer;
+    if (!warning_answers.empty()) {
+        answer = warning_answers.front();
+        warning_answers.pop_front();
+    }
+    record(answer ? "warning: accepted" : "warning: declined");
+    return answer;
+}
+
+std::vector<std::string> RecordingView::since_clear() const {
+    return std::vector<std::string>(m_transcript.begin() + static_cast<std::ptrdiff_t>(m_mark),
+                                    m_transcript.end());
+}
+
+std::vector<std::string> RecordingView::texts_of(const std::string& prefix) const {
+    std::vector<std::string> texts;
+    for (const std::string& line : m_transcript) {
+        if (line.rfind(prefix, 0) == 0) {
+            texts.push_back(line.substr(prefix.size()));
+        }
+    }
+    return texts;
+}
+
+void RecordingView::enter_mode(const std::string& mode) {
+    m_mode = mode;
+    record("mode: " + mode);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "request_interface.h"
+#include "slot_entry.h"
+#include "view_interface.h"
+
+// A view that records every call the controller makes on it, in order, and answers the write
+// warning from a queue the test fills (the default answer when the queue is empty).
+//
+// Each call is kept as one line of a transcript, so a test can compare a whole sequence:
+//   "directory: <text>"   "message: <text>"   "popup: <text>"   "enable confirm"
+//   "main loop"           "table: <rows>"      "mode: directory select" / "slot table" /
+//   "item restore"        "warning: accepted" / "warning: declined"
+// Table rows are written as name/status pairs ("table: slot_01 mod, slot_00 not_found"); the
+// full rows of each table call are kept in tables().
+class RecordingView : public ViewInterface {
+public:
+    RecordingView() = default;
+
+    // A factory for Main that stores the created view's address in *created.
+    static std::function<std::unique_ptr<ViewInterface>(RequestInterface&)>
+    factory(RecordingView** created);
+
+    void display_directory_of_save_slots(const std::string& text) override;
+    void display_message_from_process(const std::string& text) override;
+    void enable_directory_confirm_button() override;
+    void start_main_loop() override;
+    void set_save_slot_table_data(const std::vector<SlotEntry>& rows) override;
+    void enter_directory_select_mode() override;
+    void enter_slot_table_mode() override;
+    void enter_item_restore_mode() override;
+    void display_popup_info(const std::string& text) override;
+    bool display_write_to_file_warning() override;
+
+    // Answers for the next write warnings, first in first out.
+    std::deque<bool> warning_answers;
+    bool default_warning_answer = true;
+
+    // Every call so far, one line each.
+    const std::vector<std::string>& transcript() const { return m_transcript; }
+    // The calls since the last clear().
+    std::vector<std::string> since_clear() const;
+    // Forgets nothing; marks where since_clear() starts.
+    void clear() { m_mark = m_transcript.size(); }
+
+    // Only the texts of one kind of call, in order, over the whole run.
+    std::vector<std::string> messages() const { return texts_of("message: "); }
+    std::vector<std::string> popups() const { return texts_of("popup: "); }
+    const std::vector<std::vector<SlotEntry>>& tables() const { return m_tables; }
+    // The mode last entered, or "" when no mode call was made.
+    std::string mode() const { return m_mode; }
+    // The directory text last shown, or "" when none.
+    std::string directory() const { return m_directory; }
+
+private:
+    std::vector<std::string> texts_of(const std::string& prefix) const;
+    void record(std::string line) { m_transcript.push_back(std::move(line)); }
+    void enter_mode(const std::string& mode);
+
+    std::vector<std::string> m_transcript;
+    std::size_t m_mark = 0;
+    std::vector<std::vector<SlotEntry>> m_tables;
+    std::string m_mode;
+    std::string m_directory;
+};
