@@ -25,18 +25,21 @@ public:
 
     virtual Bytes read_file(const Path& path) = 0;
     // Writes a new file (failing if it exists) with every byte, flushed to disk, with the
-    // given permission bits. Used for temporary files only.
+    // given permission bits exactly; perms::unknown gives a new file's usual bits (the process's
+    // file creation mask applies). Used for temporary files only. A failure leaves no file.
     virtual void write_new_file_durably(const Path& path, const Bytes& bytes,
                                         std::filesystem::perms permissions) = 0;
-    // Replaces the target in one step; both lie in the same directory.
+    // Replaces the target in one step; both lie in the same directory. Afterwards the old name
+    // is gone, even when both names already were links to one file.
     virtual void rename(const Path& from, const Path& to) = 0;
-    // A second name for an existing file (same inode).
+    // A second name for an existing file (same inode); a symbolic link is followed.
     virtual void hard_link(const Path& existing, const Path& new_name) = 0;
     virtual void remove(const Path& path) = 0;
-    // Flushes a directory's entries to disk.
+    // Flushes a directory's entries to disk (a no-op where the file system cannot).
     virtual void flush_directory(const Path& directory) = 0;
     // Entry names in the order the file system gives them.
     virtual std::vector<std::string> list_directory(const Path& directory) = 0;
+    // False for a missing path; other failures to examine the path are errors.
     virtual bool is_regular_file(const Path& path) = 0;
     virtual bool is_directory(const Path& path) = 0;
     virtual FileTime modification_time(const Path& path) = 0;

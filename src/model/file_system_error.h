@@ -18,6 +18,22 @@ public:
     // The system's reason in words.
     std::string reason() const { return m_code.message(); }
 
+    // The steps an error can name, shared by every form of the file system.
+    static constexpr const char* COULD_NOT_READ = "could not read";
+    static constexpr const char* COULD_NOT_WRITE = "could not write";
+    static constexpr const char* COULD_NOT_FLUSH = "could not flush";
+    static constexpr const char* COULD_NOT_RENAME = "could not rename";
+    static constexpr const char* COULD_NOT_REPLACE = "could not replace";
+    static constexpr const char* COULD_NOT_LINK = "could not link";
+    static constexpr const char* COULD_NOT_DELETE = "could not delete";
+    static constexpr const char* COULD_NOT_LIST = "could not list";
+    static constexpr const char* COULD_NOT_EXAMINE = "could not examine";
+    static constexpr const char* COULD_NOT_READ_MODIFICATION_TIME =
+        "could not read the modification time of";
+    static constexpr const char* COULD_NOT_SET_MODIFICATION_TIME =
+        "could not set the modification time of";
+    static constexpr const char* COULD_NOT_READ_PERMISSIONS = "could not read the permissions of";
+
 private:
     std::string m_action;
     std::filesystem::path m_path;

@@ -18,27 +18,35 @@ public:
     using Path = std::filesystem::path;
     using Bytes = std::vector<std::uint8_t>;
 
+    // True when a .mod copy beside the save file carries its modification time, give or take
+    // one second.
     static bool does_save_file_match_a_mod_file(const Path& save_file_abs_path);
     // Keeps the game's file under its .orig name (the file's modification time in the name and
-    // on the file); returns that bare name. The save file stays in place until it is replaced.
+    // on the file); returns that bare name. The save file stays in place until it is replaced:
+    // the backup is a second link to it, or where links are impossible a copy dated alike.
     static std::string rename_original_save_file(const Path& save_file_abs_path);
-    // Writes the .mod copy, then replaces the save file; returns the copy's bare name.
+    // Writes the .mod copy, then replaces the save file; returns the copy's bare name. The save
+    // file is dated with the time in the copy's name, so this tool always knows its own write.
     static std::string write_bytearray_to_save_file(const Bytes& bytearray,
                                                     const Path& save_file_abs_path);
     // Deletes all matching names (whole-name match) but the num_to_preserve highest;
-    // returns the deleted names in ascending order.
-    static std::vector<std::string> delete_files_by_pattern_low_to_high(
-        const std::string& regex_pattern, const Path& dir_abs_path, std::size_t num_to_preserve);
+    // returns the deleted names in ascending order. A count of 0 keeps one: pruning never
+    // removes the newest backup. A bad pattern throws std::regex_error before anything is done.
+    static std::vector<std::string>
+    delete_files_by_pattern_low_to_high(const std::string& regex_pattern, const Path& dir_abs_path,
+                                        std::size_t num_to_preserve);
 
-    // Writes a whole file atomically (temporary file, flush, rename, directory flush).
+    // Writes a whole file atomically (temporary file, flush, rename, directory flush). A file
+    // it replaces keeps its permission bits; one without any write permission is refused.
     static void write_file_atomically(const Bytes& bytes, const Path& target_abs_path);
 
     // "%Y%m%d.%H%M%S" of the local time, fraction cut. Public for tests and the controller.
+    // The name makers throw std::out_of_range for a time beyond any date (or not a number).
     static std::string _sandwich_timestamp(const std::string& prefix, const std::tm& local_time,
                                            const std::string& suffix);
-    static bool _shortname_and_timestamp_match_a_mod_file(
-        const std::string& shortname, double timestamp_float,
-        const std::vector<std::string>& filename_list);
+    static bool
+    _shortname_and_timestamp_match_a_mod_file(const std::string& shortname, double timestamp_float,
+                                              const std::vector<std::string>& filename_list);
     static std::string _backup_name_for_original_file(const std::string& shortname,
                                                       double timestamp_float);
     static std::string _backup_name_for_modified_file(const std::string& shortname,

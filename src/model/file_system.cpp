@@ -1,0 +1,26 @@
+#include "model/file_system.h"
+
+#include "model/real_file_system.h"
+
+namespace {
+
+// The installed replacement, or null for the real file system.
+FileSystem* g_override = nullptr;
+
+} // namespace
+
+FileSystem& FileSystem::current() {
+    if (g_override != nullptr) {
+        return *g_override;
+    }
+    static RealFileSystem real;
+    return real;
+}
+
+FileSystem::Override::Override(FileSystem& replacement) : m_previous(g_override) {
+    g_override = &replacement;
+}
+
+FileSystem::Override::~Override() {
+    g_override = m_previous;
+}

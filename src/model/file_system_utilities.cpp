@@ -1,0 +1,294 @@
+#include "model/file_system_utilities.h"
+
+#include "model/file_system.h"
+#include "model/file_system_error.h"
+#include "model/local_time.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <regex>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Path = std::filesystem::path;
+using Bytes = std::vector<std::uint8_t>;
+using FileTime = FileSystem::FileTime;
+
+constexpr const char* ORIG_SUFFIX = ".orig";
+constexpr const char* MOD_SUFFIX = ".mod";
+// A clash with an existing temporary name is all but impossible; a few fresh tries are plenty.
+constexpr int TEMPORARY_NAME_ATTEMPTS = 16;
+
+Path directory_of(const Path& file) {
+    const Path directory = file.parent_path();
+    return directory.empty() ? Path(".") : directory;
+}
+
+std::string stem_of(const Path& file) {
+    return file.stem().string();
+}
+
+// A hidden name beside the target. Backup patterns begin with the stem's letters, so a name
+// beginning with a point can never be pruned or taken for a backup.
+Path temporary_path_for(const Path& target) {
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string tail(6, 'x');
+    for (char& letter : tail) {
+        letter = letters[pick(generator)];
+    }
+    return directory_of(target) / ("." + target.filename().string() + ".tmp-" + tail);
+}
+
+bool is_name_taken(const FileSystemError& error) {
+    return error.code() == std::errc::file_exists;
+}
+
+// Removes a temporary file after a failure. The failure being reported matters more than one
+// in cleaning up, so the latter is dropped.
+void discard_temporary(FileSystem& file_system, const Path& temporary) {
+    try {
+        file_system.remove(temporary);
+    } catch (const FileSystemError&) {
+    }
+}
+
+// Passes a failure on under the path the caller knows, not the hidden temporary one.
+[[noreturn]] void fail_for(const Path& path, const FileSystemError& error) {
+    const bool was_rename = error.action() == FileSystemError::COULD_NOT_RENAME;
+    throw FileSystemError(was_rename ? FileSystemError::COULD_NOT_REPLACE : error.action(), path,
+                          error.code());
+}
+
+// Errors of a file system that cannot give a file a second name.
+bool is_link_impossible(const std::error_code& code) {
+    return code == std::errc::operation_not_permitted || code == std::errc::cross_device_link ||
+           code == std::errc::not_supported || code == std::errc::operation_not_supported ||
+           code == std::errc::too_many_links || code == std::errc::function_not_supported;
+}
+
+FileTime file_time_from_epoch_seconds(double seconds) {
+    const double whole = std::floor(seconds);
+    const auto nanoseconds = static_cast<std::int64_t>(std::llround((seconds - whole) * 1e9));
+    return FileTime{static_cast<std::int64_t>(whole),
+                    std::min<std::int64_t>(nanoseconds, 999'999'999)};
+}
+
+// Local time of a time stamp; a value no clock can give is refused rather than converted.
+std::tm checked_local_time(double seconds) {
+    constexpr double limit = 1e15; // far beyond any date, far within the range of time_t
+    if (!(std::fabs(seconds) < limit)) {
+        throw std::out_of_range("time stamp out of range: " + std::to_string(seconds));
+    }
+    return local_time_from_epoch_seconds(seconds);
+}
+
+std::string backup_name(const std::string& shortname, std::int64_t whole_seconds,
+                        const char* suffix) {
+    return FileSystemUtilities::_sandwich_timestamp(
+        shortname, checked_local_time(static_cast<double>(whole_seconds)), suffix);
+}
+
+// Writes the bytes to a new hidden file beside the target and returns its path.
+Path write_temporary(FileSystem& file_system, const Path& target, const Bytes& bytes,
+                     fs::perms permissions) {
+    for (int attempt = 1;; ++attempt) {
+        const Path temporary = temporary_path_for(target);
+        try {
+            // A failed write leaves no file behind, so there is nothing to clean up here.
+            file_system.write_new_file_durably(temporary, bytes, permissions);
+            return temporary;
+        } catch (const FileSystemError& error) {
+            if (!is_name_taken(error) || attempt == TEMPORARY_NAME_ATTEMPTS) {
+                fail_for(target, error);
+            }
+        }
+    }
+}
+
+// The permission bits the replacement of the target gets; none of its own for a new file. A
+// file without any write permission is refused, as writing into it in place would be.
+fs::perms permissions_for_replacing(FileSystem& file_system, const Path& target) {
+    if (!file_system.is_regular_file(target)) {
+        return fs::perms::unknown;
+    }
+    const fs::perms permissions = file_system.permissions(target);
+    constexpr fs::perms any_write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((permissions & any_write) == fs::perms::none) {
+        throw FileSystemError(FileSystemError::COULD_NOT_WRITE, target,
+                              std::error_code(EACCES, std::system_category()));
+    }
+    return permissions;
+}
+
+// Writes a temporary file, optionally dates it, renames it over the target and flushes the
+// directory. At every instant the target holds its complete old or its complete new contents.
+void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path& target,
+                        fs::perms permissions, const std::optional<FileTime>& modification_time) {
+    const Path temporary = write_temporary(file_system, target, bytes, permissions);
+    try {
+        if (modification_time) {
+            file_system.set_modification_time(temporary, *modification_time);
+        }
+        file_system.rename(temporary, target);
+    } catch (const FileSystemError& error) {
+        discard_temporary(file_system, temporary);
+        fail_for(target, error);
+    }
+    file_system.flush_directory(directory_of(target));
+}
+
+// Gives the save file a second name at the backup's temporary path, or returns false where
+// this file system cannot link.
+bool link_temporary(FileSystem& file_system, const Path& save_file, const Path& target,
+                    Path& temporary) {
+    for (int attempt = 1;; ++attempt) {
+        temporary = temporary_path_for(target);
+        try {
+            file_system.hard_link(save_file, temporary);
+            return true;
+        } catch (const FileSystemError& error) {
+            if (is_link_impossible(error.code())) {
+                return false;
+            }
+            if (!is_name_taken(error) || attempt == TEMPORARY_NAME_ATTEMPTS) {
+                throw FileSystemError(error.action(), save_file, error.code());
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool FileSystemUtilities::does_save_file_match_a_mod_file(const Path& save_file_abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    const FileTime modified = file_system.modification_time(save_file_abs_path);
+    const std::vector<std::string> names =
+        file_system.list_directory(directory_of(save_file_abs_path));
+    // Whole seconds give the same three candidates as the exact time, since each is cut to
+    // whole seconds, and a fraction just below one cannot round up into the next second.
+    return _shortname_and_timestamp_match_a_mod_file(stem_of(save_file_abs_path),
+                                                     static_cast<double>(modified.seconds), names);
+}
+
+std::string FileSystemUtilities::rename_original_save_file(const Path& save_file_abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    const Path directory = directory_of(save_file_abs_path);
+    const FileTime modified = file_system.modification_time(save_file_abs_path);
+    const std::string orig_name =
+        backup_name(stem_of(save_file_abs_path), modified.seconds, ORIG_SUFFIX);
+    const Path orig_path = directory / orig_name;
+
+    // The game's file gets its backup name as a second link, so the save file never goes
+    // missing and the backup keeps the very bytes and modification time.
+    Path temporary;
+    if (link_temporary(file_system, save_file_abs_path, orig_path, temporary)) {
+        try {
+            file_system.rename(temporary, orig_path);
+        } catch (const FileSystemError& error) {
+            discard_temporary(file_system, temporary);
+            fail_for(orig_path, error);
+        }
+        file_system.flush_directory(directory);
+        return orig_name;
+    }
+
+    // No links here: a copy with the same bits and modification time.
+    const Bytes bytes = file_system.read_file(save_file_abs_path);
+    const fs::perms permissions = file_system.permissions(save_file_abs_path);
+    replace_atomically(file_system, bytes, orig_path, permissions, modified);
+    return orig_name;
+}
+
+std::string FileSystemUtilities::write_bytearray_to_save_file(const Bytes& bytearray,
+                                                              const Path& save_file_abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    const Path directory = directory_of(save_file_abs_path);
+    const double started = current_epoch_seconds();
+    const std::string mod_name =
+        _backup_name_for_modified_file(stem_of(save_file_abs_path), started);
+
+    write_file_atomically(bytearray, directory / mod_name);
+    // The save file is dated with the time in the copy's name, so that this tool recognises
+    // its own write however long the flushes take.
+    const fs::perms permissions = permissions_for_replacing(file_system, save_file_abs_path);
+    replace_atomically(file_system, bytearray, save_file_abs_path, permissions,
+                       file_time_from_epoch_seconds(started));
+    return mod_name;
+}
+
+std::vector<std::string> FileSystemUtilities::delete_files_by_pattern_low_to_high(
+    const std::string& regex_pattern, const Path& dir_abs_path, std::size_t num_to_preserve) {
+    const std::regex pattern(regex_pattern);
+    // Keeping none would delete every backup of a kind; at least the newest one stays.
+    const std::size_t keep = std::max<std::size_t>(num_to_preserve, 1);
+
+    FileSystem& file_system = FileSystem::current();
+    std::vector<std::string> matching;
+    for (std::string& name : file_system.list_directory(dir_abs_path)) {
+        if (std::regex_match(name, pattern)) {
+            matching.push_back(std::move(name));
+        }
+    }
+    if (matching.size() <= keep) {
+        return {};
+    }
+    // std::string compares by character code (as unsigned bytes), as the names' fixed-width
+    // time stamps need.
+    std::sort(matching.begin(), matching.end());
+    matching.resize(matching.size() - keep);
+    for (const std::string& name : matching) {
+        file_system.remove(dir_abs_path / name);
+    }
+    return matching;
+}
+
+void FileSystemUtilities::write_file_atomically(const Bytes& bytes, const Path& target_abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    const fs::perms permissions = permissions_for_replacing(file_system, target_abs_path);
+    replace_atomically(file_system, bytes, target_abs_path, permissions, std::nullopt);
+}
+
+std::string FileSystemUtilities::_sandwich_timestamp(const std::string& prefix,
+                                                     const std::tm& local_time,
+                                                     const std::string& suffix) {
+    char stamp[64];
+    const std::size_t length = std::strftime(stamp, sizeof stamp, "%Y%m%d.%H%M%S", &local_time);
+    return prefix + "." + std::string(stamp, length) + suffix;
+}
+
+bool FileSystemUtilities::_shortname_and_timestamp_match_a_mod_file(
+    const std::string& shortname, double timestamp_float,
+    const std::vector<std::string>& filename_list) {
+    if (!std::isfinite(timestamp_float)) {
+        return false;
+    }
+    for (const double shift : {-1.0, 0.0, 1.0}) {
+        const std::string candidate =
+            _backup_name_for_modified_file(shortname, timestamp_float + shift);
+        if (std::find(filename_list.begin(), filename_list.end(), candidate) !=
+            filename_list.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string FileSystemUtilities::_backup_name_for_original_file(const std::string& shortname,
+                                                                double timestamp_float) {
+    return _sandwich_timestamp(shortname, checked_local_time(timestamp_float), ORIG_SUFFIX);
+}
+
+std::string FileSystemUtilities::_backup_name_for_modified_file(const std::string& shortname,
+                                                                double timestamp_float) {
+    return _sandwich_timestamp(shortname, checked_local_time(timestamp_float), MOD_SUFFIX);
+}

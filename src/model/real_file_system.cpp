@@ -1,0 +1,296 @@
+#include "model/real_file_system.h"
+
+#include "model/file_system_error.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// The platform calls. Each returns 0 on success or the system's error number.
+
+int os_open(const char* path, int flags, mode_t mode, int& fd) {
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? errno : 0;
+}
+
+int os_close(int fd) {
+    // Not repeated on EINTR: the descriptor is released either way.
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+int os_read(int fd, std::uint8_t* buffer, std::size_t size, std::size_t& got) {
+    ssize_t result;
+    do {
+        result = ::read(fd, buffer, size);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0) {
+        return errno;
+    }
+    got = static_cast<std::size_t>(result);
+    return 0;
+}
+
+int os_write(int fd, const std::uint8_t* buffer, std::size_t size, std::size_t& written) {
+    ssize_t result;
+    do {
+        result = ::write(fd, buffer, size);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0) {
+        return errno;
+    }
+    written = static_cast<std::size_t>(result);
+    return 0;
+}
+
+int os_fsync(int fd) {
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+int os_fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+// The size the open file has now, as a hint for reading it; 0 when unknown.
+std::size_t os_size_hint(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+}
+
+int os_stat(const char* path, struct stat& info) {
+    return ::stat(path, &info) == 0 ? 0 : errno;
+}
+
+int os_rename(const char* from, const char* to) {
+    if (::rename(from, to) != 0) {
+        return errno;
+    }
+    // When both names were already links to one file, rename does nothing and succeeds; the
+    // old name must still go.
+    struct stat from_info {};
+    struct stat to_info {};
+    if (::lstat(from, &from_info) == 0 && ::lstat(to, &to_info) == 0 &&
+        from_info.st_dev == to_info.st_dev && from_info.st_ino == to_info.st_ino) {
+        return ::unlink(from) == 0 ? 0 : errno;
+    }
+    return 0;
+}
+
+int os_link(const char* existing, const char* new_name) {
+    return ::linkat(AT_FDCWD, existing, AT_FDCWD, new_name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+int os_unlink(const char* path) {
+    return ::unlink(path) == 0 ? 0 : errno;
+}
+
+int os_set_modification_time(const char* path, std::int64_t seconds, std::int64_t nanoseconds) {
+    struct timespec times[2]{};
+    times[0].tv_nsec = UTIME_OMIT; // access time unchanged
+    times[1].tv_sec = static_cast<time_t>(seconds);
+    times[1].tv_nsec = static_cast<long>(nanoseconds);
+    return ::utimensat(AT_FDCWD, path, times, 0) == 0 ? 0 : errno;
+}
+
+int os_flush_directory(const char* path) {
+    int fd = -1;
+    if (const int error = os_open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, fd)) {
+        return error;
+    }
+    int error = os_fsync(fd);
+    // Some file systems cannot flush a directory; their entries are as durable as they get.
+    if (error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP) {
+        error = 0;
+    }
+    const int close_error = os_close(fd);
+    return error != 0 ? error : close_error;
+}
+
+int os_list_directory(const char* path, std::vector<std::string>& names) {
+    DIR* directory = ::opendir(path);
+    if (directory == nullptr) {
+        return errno;
+    }
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(directory);
+        if (entry == nullptr) {
+            error = errno;
+            break;
+        }
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(directory);
+    return error;
+}
+
+[[noreturn]] void fail(const char* action, const std::filesystem::path& path, int error) {
+    throw FileSystemError(action, path, std::error_code(error, std::system_category()));
+}
+
+} // namespace
+
+FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
+    int fd = -1;
+    if (const int error = os_open(path.c_str(), O_RDONLY | O_CLOEXEC, 0, fd)) {
+        fail(FileSystemError::COULD_NOT_READ, path, error);
+    }
+    Bytes bytes;
+    bytes.reserve(os_size_hint(fd) + (1 << 16));
+    constexpr std::size_t chunk = 1 << 16;
+    for (;;) {
+        const std::size_t used = bytes.size();
+        bytes.resize(used + chunk);
+        std::size_t got = 0;
+        if (const int error = os_read(fd, bytes.data() + used, chunk, got)) {
+            os_close(fd);
+            fail(FileSystemError::COULD_NOT_READ, path, error);
+        }
+        bytes.resize(used + got);
+        if (got == 0) {
+            break;
+        }
+    }
+    if (const int error = os_close(fd)) {
+        fail(FileSystemError::COULD_NOT_READ, path, error);
+    }
+    return bytes;
+}
+
+void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes,
+                                            std::filesystem::perms permissions) {
+    const bool exact = permissions != std::filesystem::perms::unknown;
+    const mode_t mode = exact ? static_cast<mode_t>(permissions) & 07777 : 0666;
+    int fd = -1;
+    if (const int error =
+            os_open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode, fd)) {
+        // Nothing was created (an existing file is someone else's).
+        fail(FileSystemError::COULD_NOT_WRITE, path, error);
+    }
+    const auto give_up = [&](const char* action, int error) {
+        os_close(fd);
+        os_unlink(path.c_str());
+        fail(action, path, error);
+    };
+    // The creation mask must not narrow the bits of the file this one replaces.
+    if (exact) {
+        if (const int error = os_fchmod(fd, mode)) {
+            give_up(FileSystemError::COULD_NOT_WRITE, error);
+        }
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        std::size_t written = 0;
+        if (const int error = os_write(fd, bytes.data() + done, bytes.size() - done, written)) {
+            give_up(FileSystemError::COULD_NOT_WRITE, error);
+        }
+        if (written == 0) {
+            give_up(FileSystemError::COULD_NOT_WRITE, EIO);
+        }
+        done += written;
+    }
+    if (const int error = os_fsync(fd)) {
+        give_up(FileSystemError::COULD_NOT_FLUSH, error);
+    }
+    if (const int error = os_close(fd)) {
+        os_unlink(path.c_str());
+        fail(FileSystemError::COULD_NOT_WRITE, path, error);
+    }
+}
+
+void RealFileSystem::rename(const Path& from, const Path& to) {
+    if (const int error = os_rename(from.c_str(), to.c_str())) {
+        fail(FileSystemError::COULD_NOT_RENAME, from, error);
+    }
+}
+
+void RealFileSystem::hard_link(const Path& existing, const Path& new_name) {
+    if (const int error = os_link(existing.c_str(), new_name.c_str())) {
+        fail(FileSystemError::COULD_NOT_LINK, existing, error);
+    }
+}
+
+void RealFileSystem::remove(const Path& path) {
+    if (const int error = os_unlink(path.c_str())) {
+        fail(FileSystemError::COULD_NOT_DELETE, path, error);
+    }
+}
+
+void RealFileSystem::flush_directory(const Path& directory) {
+    if (const int error = os_flush_directory(directory.c_str())) {
+        fail(FileSystemError::COULD_NOT_FLUSH, directory, error);
+    }
+}
+
+std::vector<std::string> RealFileSystem::list_directory(const Path& directory) {
+    std::vector<std::string> names;
+    if (const int error = os_list_directory(directory.c_str(), names)) {
+        fail(FileSystemError::COULD_NOT_LIST, directory, error);
+    }
+    return names;
+}
+
+bool RealFileSystem::is_regular_file(const Path& path) {
+    struct stat info {};
+    const int error = os_stat(path.c_str(), info);
+    if (error == ENOENT || error == ENOTDIR) {
+        return false;
+    }
+    if (error != 0) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    return S_ISREG(info.st_mode);
+}
+
+bool RealFileSystem::is_directory(const Path& path) {
+    struct stat info {};
+    const int error = os_stat(path.c_str(), info);
+    if (error == ENOENT || error == ENOTDIR) {
+        return false;
+    }
+    if (error != 0) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    return S_ISDIR(info.st_mode);
+}
+
+FileSystem::FileTime RealFileSystem::modification_time(const Path& path) {
+    struct stat info {};
+    if (const int error = os_stat(path.c_str(), info)) {
+        fail(FileSystemError::COULD_NOT_READ_MODIFICATION_TIME, path, error);
+    }
+    return FileTime{static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                    static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
+void RealFileSystem::set_modification_time(const Path& path, const FileTime& time) {
+    if (time.nanoseconds < 0 || time.nanoseconds > 999'999'999) {
+        fail(FileSystemError::COULD_NOT_SET_MODIFICATION_TIME, path, EINVAL);
+    }
+    if (const int error = os_set_modification_time(path.c_str(), time.seconds, time.nanoseconds)) {
+        fail(FileSystemError::COULD_NOT_SET_MODIFICATION_TIME, path, error);
+    }
+}
+
+std::filesystem::perms RealFileSystem::permissions(const Path& path) {
+    struct stat info {};
+    if (const int error = os_stat(path.c_str(), info)) {
+        fail(FileSystemError::COULD_NOT_READ_PERMISSIONS, path, error);
+    }
+    return static_cast<std::filesystem::perms>(info.st_mode & 07777);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/file_system.h"
+
+// The file system of a POSIX system. Each operating-system call sits in one small function of
+// its own in the source, so that another platform swaps only those. Interrupted calls are
+// repeated; every other failure is thrown as a FileSystemError.
+class RealFileSystem : public FileSystem {
+public:
+    Bytes read_file(const Path& path) override;
+    void write_new_file_durably(const Path& path, const Bytes& bytes,
+                                std::filesystem::perms permissions) override;
+    void rename(const Path& from, const Path& to) override;
+    void hard_link(const Path& existing, const Path& new_name) override;
+    void remove(const Path& path) override;
+    void flush_directory(const Path& directory) override;
+    std::vector<std::string> list_directory(const Path& directory) override;
+    bool is_regular_file(const Path& path) override;
+    bool is_directory(const Path& path) override;
+    FileTime modification_time(const Path& path) override;
+    void set_modification_time(const Path& path, const FileTime& time) override;
+    std::filesystem::perms permissions(const Path& path) override;
+};
