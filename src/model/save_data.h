@@ -69,4 +69,10 @@ private:
 
     std::optional<std::uint64_t> _read_value_after_pattern_as_a_location(std::uint32_t pattern);
     void _update_modified_flag(bool changed);
+    // The field's position; std::logic_error when it is absent (never so in a kept save).
+    static std::uint64_t _require(const std::optional<std::uint64_t>& field,
+                                  const char* field_name);
+    // Raises the words of one list and the flag when any was written.
+    Counts _raise_list(const std::optional<std::uint64_t>& field, const char* field_name,
+                       std::uint32_t value_int, std::uint32_t iteration_limit);
 };

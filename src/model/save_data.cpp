@@ -1,0 +1,189 @@
+#include "model/save_data.h"
+
+#include <stdexcept>
+#include <string>
+
+// Only the quantity limits are taken from here; they are shared with the user interface.
+#include "game_specific_constants.h"
+#include "model/value_error.h"
+
+namespace {
+
+enum class FieldKind { inline_word, indirect_word, indirect_list };
+
+struct FieldRow {
+    const char* message;
+    std::uint32_t pattern;
+    FieldKind kind;
+    std::uint32_t limit; // words of the list; unused for single words
+    std::optional<std::uint64_t> SaveData::*field;
+};
+
+// The nine fields, in the order they are looked up and reported.
+const FieldRow FIELD_ROWS[] = {
+    {"sword_durability", SaveData::SWORD_DURABILITY_PATTERN, FieldKind::indirect_list,
+     SaveData::SWORD_LIMIT, &SaveData::sword_durability_address_int},
+    {"bow_durability", SaveData::BOW_DURABILITY_PATTERN, FieldKind::indirect_list,
+     SaveData::BOW_LIMIT, &SaveData::bow_durability_address_int},
+    {"shield_durability", SaveData::SHIELD_DURABILITY_PATTERN, FieldKind::indirect_list,
+     SaveData::SHIELD_LIMIT, &SaveData::shield_durability_address_int},
+    {"heart", SaveData::HEART_PATTERN, FieldKind::inline_word, 1, &SaveData::heart_address_int},
+    {"heart_max", SaveData::MAX_HEART_PATTERN, FieldKind::inline_word, 1,
+     &SaveData::max_heart_address_int},
+    {"arrow", SaveData::ARROW_PATTERN, FieldKind::indirect_word, 1, &SaveData::arrow_address_int},
+    {"rupee", SaveData::RUPEE_PATTERN, FieldKind::inline_word, 1, &SaveData::rupee_address_int},
+    {"materials", SaveData::MATERIALS_PATTERN, FieldKind::indirect_list, SaveData::MATERIALS_LIMIT,
+     &SaveData::materials_address_int},
+    {"zonai device", SaveData::Z_DEVICE_PATTERN, FieldKind::indirect_list,
+     SaveData::ZONAI_DEVICE_LIMIT, &SaveData::z_device_address_int},
+};
+
+void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char* message_prefix) {
+    if (quantity < 0 || quantity > max_quantity) {
+        throw ValueError(message_prefix + std::to_string(quantity));
+    }
+}
+
+} // namespace
+
+SaveData::SaveData(Bytes bytearray, SaveDataListener& listener)
+    : ByteData(std::move(bytearray), listener), save_data_listener(listener) {
+    for (const FieldRow& row : FIELD_ROWS) {
+        save_data_listener.on_save_data_message(row.message);
+        std::optional<std::uint64_t> position;
+        if (row.kind == FieldKind::inline_word) {
+            try {
+                position = get_location_after_pattern(row.pattern);
+            } catch (const ValueError&) {
+                position.reset();
+            }
+        } else {
+            position = _read_value_after_pattern_as_a_location(row.pattern);
+        }
+        // A field is kept only if everything its operations will touch lies inside the buffer,
+        // so that no query or operation can leave it once the file has been accepted.
+        if (position) {
+            const bool inside = row.kind == FieldKind::indirect_list
+                                    ? is_run_inside(*position, row.limit, TERMINATE_PATTERN_BYTES)
+                                    : is_word_inside(*position);
+            if (!inside) {
+                position.reset();
+            }
+        }
+        this->*row.field = position;
+    }
+}
+
+std::optional<std::uint64_t>
+SaveData::_read_value_after_pattern_as_a_location(std::uint32_t pattern) {
+    try {
+        // 64-bit sum: an offset near the top of the word's range must not wrap to a small one.
+        return static_cast<std::uint64_t>(get_value_after_pattern(pattern)) + ADDRESS_OFFSET;
+    } catch (const ValueError&) {
+        return std::nullopt;
+    } catch (const std::out_of_range&) {
+        // The tag is the buffer's last word: there is no offset after it.
+        return std::nullopt;
+    }
+}
+
+void SaveData::_update_modified_flag(bool changed) {
+    is_modified = is_modified || changed;
+}
+
+std::uint64_t SaveData::_require(const std::optional<std::uint64_t>& field,
+                                 const char* field_name) {
+    if (!field) {
+        throw std::logic_error(std::string("the save's ") + field_name + " field is not set");
+    }
+    return *field;
+}
+
+bool SaveData::are_all_addresses_set() const {
+    for (const FieldRow& row : FIELD_ROWS) {
+        if (!(this->*row.field)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t SaveData::get_heart_value() const {
+    return get_value_at_address(_require(heart_address_int, "heart"));
+}
+
+std::uint32_t SaveData::get_max_heart_value() const {
+    return get_value_at_address(_require(max_heart_address_int, "heart_max"));
+}
+
+std::uint32_t SaveData::get_arrow_value() const {
+    return get_value_at_address(_require(arrow_address_int, "arrow"));
+}
+
+std::uint32_t SaveData::get_rupee_value() const {
+    return get_value_at_address(_require(rupee_address_int, "rupee"));
+}
+
+SaveData::Counts SaveData::_raise_list(const std::optional<std::uint64_t>& field,
+                                       const char* field_name, std::uint32_t value_int,
+                                       std::uint32_t iteration_limit) {
+    const Counts counts = loop_write_if_gt_current(value_int, _require(field, field_name),
+                                                   iteration_limit, TERMINATE_PATTERN_BYTES);
+    _update_modified_flag(counts.first > 0);
+    return counts;
+}
+
+SaveData::Counts SaveData::restore_durability_to_swords() {
+    return _raise_list(sword_durability_address_int, "sword_durability", DEFAULT_DURABILITY_INT,
+                       SWORD_LIMIT);
+}
+
+SaveData::Counts SaveData::restore_durability_to_bows() {
+    return _raise_list(bow_durability_address_int, "bow_durability", DEFAULT_DURABILITY_INT,
+                       BOW_LIMIT);
+}
+
+SaveData::Counts SaveData::restore_durability_to_shields() {
+    return _raise_list(shield_durability_address_int, "shield_durability", DEFAULT_DURABILITY_INT,
+                       SHIELD_LIMIT);
+}
+
+SaveData::Values SaveData::refill_health() {
+    const std::uint32_t start_value = get_heart_value();
+    const std::uint32_t max_value = get_max_heart_value();
+    // Written every time: a health above the maximum is brought down to it.
+    write_word(*heart_address_int, max_value);
+    const std::uint32_t end_value = get_heart_value();
+    _update_modified_flag(end_value > start_value);
+    return {start_value, end_value};
+}
+
+SaveData::Values SaveData::set_arrows_if_greater_than_current(std::int64_t arrows_int) {
+    const std::uint32_t start_value = get_arrow_value();
+    check_quantity(arrows_int, ARROW_MAX_QTY, "number of arrows is out of range: ");
+    _update_modified_flag(
+        write_if_gt_current(static_cast<std::uint32_t>(arrows_int), *arrow_address_int));
+    return {start_value, get_arrow_value()};
+}
+
+SaveData::Values SaveData::set_rupees_if_greater_than_current(std::int64_t rupees_int) {
+    const std::uint32_t start_value = get_rupee_value();
+    check_quantity(rupees_int, RUPEE_MAX_QTY, "number of rupees is out of range: ");
+    _update_modified_flag(
+        write_if_gt_current(static_cast<std::uint32_t>(rupees_int), *rupee_address_int));
+    return {start_value, get_rupee_value()};
+}
+
+SaveData::Counts
+SaveData::set_materials_quantity_if_greater_than_current(std::int64_t materials_qty_int) {
+    check_quantity(materials_qty_int, MATERIALS_MAX_QTY, "material quantity is out of range: ");
+    return _raise_list(materials_address_int, "materials",
+                       static_cast<std::uint32_t>(materials_qty_int), MATERIALS_LIMIT);
+}
+
+SaveData::Counts
+SaveData::set_z_device_quantity_if_greater_than_current(std::int64_t z_device_qty_int) {
+    check_quantity(z_device_qty_int, Z_DEVICE_MAX_QTY, "zonai device quantity is out of range: ");
+    return _raise_list(z_device_address_int, "zonai device",
+                       static_cast<std::uint32_t>(z_device_qty_int), ZONAI_DEVICE_LIMIT);
+}
