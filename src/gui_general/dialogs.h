@@ -8,6 +8,8 @@ class QWidget;
 
 // Every modal box and chooser of the program opens here. Tests queue answers; while answers
 // are queued no real dialog opens and each call takes the next answer and records what it showed.
+// Once a test has touched the seam (reset_test_seam or a queue call), a call with no answer
+// queued throws instead of opening a real dialog, so a test can never hang on a modal box.
 class Dialogs {
 public:
     static void information(QWidget* parent, const QString& title, const QString& text);
@@ -24,9 +26,11 @@ public:
         QString title;
         QString text; // for a file chooser: the filters joined with ";;"
     };
-    static void queue_box_answer(bool ok);        // next information box or warning
-    static void queue_path_answer(QString path);  // next chooser; an empty text is a cancel
+    static void queue_box_answer(bool ok);       // next information box or warning
+    static void queue_path_answer(QString path); // next chooser; an empty text is a cancel
     static bool has_queued_answers();
     static QList<Shown> take_shown();
+    // Calls that found no queued answer while in test mode, since the last reset.
+    static int unanswered_calls();
     static void reset_test_seam();
 };
