@@ -1,9 +1,208 @@
-// Placeholder until the slot table panel is built.
 #include "gui_specific/frame_for_slot_table.h"
 
-FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_table_listener)
-    : FrameHidable(parent, 0, 1, STICKY_N, 10, 20), listener(frame_for_slot_table_listener) {}
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <variant>
 
-void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>&) {}
-void FrameForSlotTable::_button_listener_show_older_slots(const CallbackId&) {}
-void FrameForSlotTable::_button_listener_hide_older_slots(const CallbackId&) {}
+#include "gui_general/button_show_hide.h"
+#include "gui_general/button_with_callback_id.h"
+#include "gui_general/grid_placement.h"
+#include "gui_general/named_style.h"
+#include "gui_general/widget_sizing.h"
+#include "gui_specific/gui_main.h"
+#include "gui_specific/table_row_app_specific.h"
+#include "model/local_time.h"
+
+namespace {
+
+const QString HINT_TEXT =
+    "Click \"Open save file from newest slot\" or \"Enable opening from older slots\"\n"
+    "The game uses slot_00 to slot_05 in an order that is random to us.\n"
+    "Typically, you can ignore the slot name and just \"Open save file from newest slot\"";
+
+// Columns start at these widths, not at the header lengths: the two characters added to every
+// cell make each header fit, and the header row is never measured.
+const std::vector<int> STARTING_COLUMN_WIDTHS = {11, 4, 11, 10};
+const QList<QString> HEADER_TEXTS = {"Newness rank", "Name", "Modified date", "Modified by"};
+constexpr int WIDTH_ADDITION = 2;
+constexpr int DATE_COLUMN = 2;
+const QString NO_DATE = "none";
+
+int length_in_characters(const QString& text) {
+    // Code points, so that a name outside the basic plane counts once.
+    return static_cast<int>(text.toUcs4().size());
+}
+
+} // namespace
+
+FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_table_listener)
+    : FrameHidable(parent, 0, 1, STICKY_N, 10, 20), listener(frame_for_slot_table_listener) {
+    auto* title = new QLabel("Save slot table", this);
+    set_named_style(title, FRAME_MID);
+    place(title,
+          Placement{
+              .row = 0, .column = 0, .columnspan = 2, .sticky = STICKY_W, .padx = 5, .pady = 5});
+
+    auto* inner = new QFrame(this);
+    set_named_style(inner, FRAME_INNER);
+    place(inner, Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = 5, .pady = 5});
+
+    // Two empty labels hold the inner frame's minimum size, the same as in the other two
+    // mode panels, so that switching modes does not make the window jump.
+    auto* vertical_size_control = new QLabel(inner);
+    set_named_style(vertical_size_control, FRAME_INNER);
+    place(vertical_size_control, Placement{.row = 0, .column = 100, .rowspan = 101, .ipady = 300});
+    auto* horizontal_size_control = new QLabel(inner);
+    set_named_style(horizontal_size_control, FRAME_INNER);
+    place(horizontal_size_control,
+          Placement{.row = 100, .column = 0, .columnspan = 101, .ipadx = 250});
+
+    auto* hint_frame = new QFrame(inner);
+    set_named_style(hint_frame, FRAME_INNER);
+    place(hint_frame, Placement{.row = 0, .column = 0, .sticky = STICKY_NSEW});
+    auto* hint = new QLabel(HINT_TEXT, hint_frame);
+    set_named_style(hint, FRAME_INNER);
+    place(hint, Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
+
+    frame_slot_table = new QFrame(inner);
+    set_named_style(frame_slot_table, FRAME_INNER);
+    place(frame_slot_table,
+          Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = 5, .pady = 5});
+
+    auto* button_frame = new QFrame(inner);
+    set_named_style(button_frame, FRAME_INNER);
+    place(button_frame, Placement{.row = 2, .column = 0, .sticky = STICKY_NSEW});
+
+    _refresh_button = new QPushButton("Refresh", button_frame);
+    connect(_refresh_button, &QPushButton::clicked, this,
+            [this] { listener.on_save_slot_refresh_request(); });
+    place(_refresh_button,
+          Placement{.row = 0, .column = 0, .sticky = STICKY_NW, .padx = 5, .pady = 5, .ipady = 7});
+
+    _newest_slot_button = new ButtonWithCallbackID(
+        button_frame, CallbackId{std::int64_t{0}},
+        [this](const CallbackId& id) {
+            listener.on_open_save_slot_request(std::get<std::int64_t>(id));
+        },
+        "Open save file\nfrom newest slot");
+    set_width_in_characters(_newest_slot_button, 16);
+    place(_newest_slot_button,
+          Placement{.row = 0, .column = 1, .sticky = STICKY_W, .padx = 5, .pady = 5});
+
+    _back_button = new QPushButton("Go back to directory\nselection", button_frame);
+    connect(_back_button, &QPushButton::clicked, this,
+            [this] { listener.on_go_back_to_directory_select_request(); });
+    place(_back_button, Placement{.row = 0, .column = 2, .sticky = STICKY_W, .padx = 5, .pady = 5});
+
+    button_show_hide = new ButtonShowHide(
+        button_frame, [this](const CallbackId& id) { _button_listener_show_older_slots(id); },
+        [this](const CallbackId& id) { _button_listener_hide_older_slots(id); }, false,
+        "Enable opening\nfrom older slots", "Disable opening\nfrom older slots");
+    place(button_show_hide,
+          Placement{.row = 0, .column = 3, .sticky = STICKY_W, .padx = 5, .pady = 5});
+}
+
+QString FrameForSlotTable::writer_text(const std::string& status) {
+    if (status == "orig") {
+        return "the game";
+    }
+    if (status == "mod") {
+        return "this app";
+    }
+    if (status == "not_found") {
+        return "file not found";
+    }
+    return "error interpreting status code";
+}
+
+QString FrameForSlotTable::date_text(double modification_time) {
+    if (modification_time == 0) {
+        return NO_DATE;
+    }
+    return QString::fromStdString(format_local_time(modification_time, "%Y/%m/%d %H:%M:%S"));
+}
+
+void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& rows) {
+    const bool showing_older_slots = button_show_hide->is_showing();
+
+    // The old rows go off the grid now and are deleted once control is back in the event loop:
+    // the click that led here may have come from one of their own buttons.
+    for (TableRow* row : table_row_list) {
+        unplace(row);
+        row->deleteLater();
+    }
+    table_row_list.clear();
+
+    QList<QList<QString>> row_texts;
+    row_texts.reserve(static_cast<qsizetype>(rows.size()) + 1);
+    row_texts.append(HEADER_TEXTS);
+    std::vector<int> column_widths = STARTING_COLUMN_WIDTHS;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const SlotEntry& entry = rows[k];
+        QList<QString> texts = {QString::number(k + 1), QString::fromStdString(entry.name),
+                                date_text(entry.modification_time), writer_text(entry.status)};
+        for (std::size_t column = 0; column < column_widths.size(); ++column) {
+            column_widths[column] = std::max(
+                column_widths[column], length_in_characters(texts[static_cast<qsizetype>(column)]));
+        }
+        row_texts.append(std::move(texts));
+    }
+
+    table_row_list.reserve(row_texts.size());
+    for (qsizetype i = 0; i < row_texts.size(); ++i) {
+        auto* row = new TableRow(frame_slot_table, static_cast<int>(i) + 2, row_texts[i],
+                                 column_widths, WIDTH_ADDITION);
+        table_row_list.append(row);
+        // The newest slot has the newest-slot button instead; a slot without a save file has
+        // nothing to open.
+        if (i >= 2 && row_texts[i][DATE_COLUMN] != NO_DATE) {
+            const SlotEntry& entry = rows[static_cast<std::size_t>(i - 1)];
+            auto* row_button = new ButtonWithCallbackID(
+                row, CallbackId{static_cast<std::int64_t>(i - 1)},
+                [this](const CallbackId& id) {
+                    listener.on_open_save_slot_request(std::get<std::int64_t>(id));
+                },
+                "Open save file");
+            set_width_in_characters(row_button, 16);
+            row_button->setAccessibleDescription(QString::fromStdString(entry.name));
+            row->set_button(row_button);
+        }
+        if (showing_older_slots) {
+            row->show_button();
+        }
+    }
+    _chain_tab_order();
+}
+
+// New row buttons join the end of the focus chain; put them before the buttons under the
+// table, so that Tab goes through the panel from top to bottom.
+void FrameForSlotTable::_chain_tab_order() {
+    QList<QWidget*> order;
+    for (TableRow* row : table_row_list) {
+        if (row->button != nullptr) {
+            order.append(row->button);
+        }
+    }
+    if (order.isEmpty()) {
+        return;
+    }
+    order.append({_refresh_button, _newest_slot_button, _back_button, button_show_hide});
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+void FrameForSlotTable::_button_listener_show_older_slots(const CallbackId&) {
+    for (TableRow* row : table_row_list) {
+        row->show_button();
+    }
+}
+
+void FrameForSlotTable::_button_listener_hide_older_slots(const CallbackId&) {
+    for (TableRow* row : table_row_list) {
+        row->hide_button();
+    }
+}
