@@ -1,12 +1,48 @@
-// Placeholder until the images are drawn.
 #include "gui_specific/image_container.h"
 
-ImageContainer::ImageContainer() {}
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <stdexcept>
 
-const QPixmap& ImageContainer::get_image(const std::string& image_name) const {
-    return photo_image_dict.at(image_name);
+#include "game_specific_constants.h"
+
+ImageContainer::ImageContainer() {
+    _load_image(SWORD_DURABILITY, "sword_60.png");
+    _load_image(BOW_DURABILITY, "bow_60.png");
+    _load_image(SHIELD_DURABILITY, "shield_60.png");
+    _load_image(HEALTH_REFILL, "heart_60.png");
+    _load_image(ARROW_REFILL, "arrow_60.png");
+    _load_image(RUPEE_REFILL, "money_60.png");
+    _load_image(MATERIALS_REFILL, "material_60.png");
+    _load_image(Z_DEVICE_REFILL, "z_device_60.png");
 }
 
-QString ImageContainer::_resolve_path(const QString& image_name) { return "images/" + image_name; }
+const QPixmap& ImageContainer::get_image(const std::string& image_name) const {
+    const auto found = photo_image_dict.find(image_name);
+    if (found == photo_image_dict.end()) {
+        throw std::out_of_range("no button image is stored under \"" + image_name + "\"");
+    }
+    return found->second;
+}
 
-void ImageContainer::_load_image(const std::string&, const QString&) {}
+// The one place that decides where the images live: images/ under the working directory, so
+// the program finds them when started from the project's root.
+QString ImageContainer::_resolve_path(const QString& image_name) {
+    return QStringLiteral("images/") + image_name;
+}
+
+void ImageContainer::_load_image(const std::string& key_name, const QString& filename) {
+    const QString path = _resolve_path(filename);
+    QImageReader reader(path);
+    // The files are PNG whatever their names say; trust the bytes.
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        throw std::runtime_error("cannot load the button image " +
+                                 QFileInfo(path).absoluteFilePath().toStdString() + " (" +
+                                 reader.errorString().toStdString() + ")");
+    }
+    // At the file's own pixel size: no scaling.
+    photo_image_dict[key_name] = QPixmap::fromImage(image);
+}
