@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "game_specific_constants.h"
+#include "main.h"
+#include "model/local_time.h"
+#include "support/recording_view.h"
+#include "support/save_builder.h"
+#include "support/temp_dir.h"
+
+namespace controller_test {
+
+using Path = std::filesystem::path;
+using Bytes = std::vector<std::uint8_t>;
+
+// 2023-06-15 around noon UTC, and other fixed times well in the past, so that a file written
+// by a test run is always newer.
+constexpr double GAME_TIME = 1686830400.0;
+
+inline Bytes read_bytes(const Path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_bytes(const Path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void write_text(const Path& path, const std::string& text) {
+    write_bytes(path, Bytes(text.begin(), text.end()));
+}
+
+inline void set_modification_time(const Path& path, double seconds) {
+    timespec times[2]{};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(std::floor(seconds));
+    times[1].tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << std::strerror(errno);
+}
+
+// The backup name the store gives for this time, made here independently from local time.
+inline std::string backup_name(double seconds, const std::string& suffix) {
+    return "progress." + format_local_time(seconds, "%Y%m%d.%H%M%S") + suffix;
+}
+
+// Names in a directory matching a suffix, sorted.
+inline std::vector<std::string> names_ending_with(const Path& directory,
+                                                  const std::string& suffix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A default save with some fields changed.
+template <typename Change> SaveSpec spec_with(Change change) {
+    SaveSpec spec;
+    change(spec);
+    return spec;
+}
+
+// Each test runs in a fresh working directory (where the remembered-path file lives) holding a
+// save-slot directory "saves". The previous working directory comes back afterwards.
+class ControllerTest : public ::testing::Test {
+protected:
+    ControllerTest() : previous_directory(std::filesystem::current_path()) {
+        std::filesystem::current_path(work.path());
+        root = std::filesystem::current_path();
+        std::filesystem::create_directory(saves());
+    }
+    ~ControllerTest() override { std::filesystem::current_path(previous_directory); }
+
+    Main& start(bool verbose = false) {
+        main = std::make_unique<Main>(RecordingView::factory(&view), verbose);
+        return *main;
+    }
+
+    // Starts with the save-slot directory remembered, confirms it, and forgets the start-up
+    // calls, so a test sees only what follows.
+    Main& start_in_slot_table(bool verbose = false) {
+        write_text(PERSIST_PATH_FILENAME, saves().string());
+        start(verbose);
+        main->on_confirm_and_continue_request();
+        view->clear();
+        return *main;
+    }
+
+    Path saves() const { return root / "saves"; }
+
+    // A slot holding a save built from spec, written by the game at the given time.
+    Path make_slot(const std::string& name, const SaveSpec& spec = {}, double time = GAME_TIME) {
+        const Path slot = saves() / name;
+        std::filesystem::create_directories(slot);
+        const Path save = slot / SAVE_FILE_NAME;
+        SaveBuilder::write(save, spec);
+        set_modification_time(save, time);
+        return save;
+    }
+
+    std::string opened_message(const Path& save) const {
+        return "message: \nOpened save data from: " + save.filename().string() +
+               " in directory: " + save.parent_path().string();
+    }
+
+    static std::vector<std::string> summary(const std::string& hearts,
+                                            const std::string& max_hearts,
+                                            const std::string& arrows, const std::string& rupees) {
+        return {"message: hearts: " + hearts, "message: max_hearts: " + max_hearts,
+                "message: arrows: " + arrows, "message: rupees: " + rupees};
+    }
+
+    TempDir work;
+    Path previous_directory;
+    Path root; // the working directory during the test, as the system spells it
+    RecordingView* view = nullptr;
+    std::unique_ptr<Main> main;
+};
+
+// Joins transcript pieces into one expected sequence.
+inline std::vector<std::string> seq(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+} // namespace controller_test

@@ -1,0 +1,382 @@
+// Writing, discarding and reopening, with the backups left beside the save.
+#include "controller_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "model/file_system.h"
+#include "model/save_data.h"
+
+namespace controller_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// The single name with the suffix in the directory; a failure when there is not exactly one.
+std::string only_name(const Path& directory, const std::string& suffix) {
+    const auto names = names_ending_with(directory, suffix);
+    EXPECT_EQ(names.size(), 1u) << suffix;
+    return names.empty() ? std::string() : names.front();
+}
+
+// The backups of progress.sav of one kind, sorted; look-alikes left out.
+std::vector<std::string> backups(const Path& directory, const std::string& kind) {
+    const std::regex pattern(R"(progress\.\d{8}\.\d{6}\.)" + kind);
+    std::vector<std::string> names;
+    for (const auto& name : names_ending_with(directory, kind)) {
+        if (std::regex_match(name, pattern)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+const SaveSpec SWORDS_RESTORED = spec_with([](SaveSpec& s) { s.swords = {255, 255, 300}; });
+const SaveSpec BOWS_RESTORED = spec_with([](SaveSpec& s) {
+    s.swords = {255, 255, 300};
+    s.bows = {255, 255};
+});
+
+// The whole journey: the remembered directory, confirm, open the newest slot, restore swords,
+// write with the warning accepted.
+TEST_F(ControllerTest, JourneyFromStartUpToAWrittenSlot) {
+    make_slot("slot_00", {}, GAME_TIME - 86400);
+    const Path save = make_slot("slot_01", {}, GAME_TIME);
+    std::filesystem::create_directories(saves() / "slot_02");
+    const Bytes original = read_bytes(save);
+    write_text(PERSIST_PATH_FILENAME, saves().string());
+
+    start();
+    main->on_confirm_and_continue_request();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY, 0);
+    main->on_write_save_data_to_file_request();
+
+    const Path slot = save.parent_path();
+    const std::string orig_name = backup_name(GAME_TIME, ".orig");
+    const std::string mod_name = only_name(slot, ".mod");
+    EXPECT_THAT(
+        view->transcript(),
+        ElementsAreArray(seq({
+            {"directory: " + saves().string(), "message: \nDirectory of the save slots loaded",
+             "enable confirm", "main loop"},
+            {"table: slot_01 orig, slot_00 orig, slot_02 not_found",
+             "message: \nSave slot table refreshed", "mode: slot table"},
+            {opened_message(save)},
+            summary("3.0", "10.0", "120", "300"),
+            {"mode: item restore"},
+            {"message: \nRestored durability of all swords to at least: 255",
+             "message: 1 of 3 items affected"},
+            {"warning: accepted", "message: \noriginal save file renamed to:\n  " + orig_name,
+             "message: \nmodified save data backed up as:\n  " + mod_name,
+             "message: \nmodified save data written as:\n  progress.sav",
+             "table: slot_01 mod, slot_00 orig, slot_02 not_found",
+             "message: \nSave slot table refreshed", "mode: slot table"},
+        })));
+
+    // On disk: the game's file under its .orig name with its time, the copy and the save equal.
+    const Bytes written = SaveBuilder::build(SWORDS_RESTORED);
+    EXPECT_EQ(read_bytes(save), written);
+    EXPECT_EQ(read_bytes(slot / mod_name), written);
+    EXPECT_EQ(read_bytes(slot / orig_name), original);
+    EXPECT_EQ(FileSystem::current().modification_time(slot / orig_name).as_seconds(), GAME_TIME);
+    std::vector<std::string> expected_names = {mod_name, orig_name, "progress.sav"};
+    std::sort(expected_names.begin(), expected_names.end());
+    EXPECT_EQ(names_ending_with(slot, ""), expected_names);
+    EXPECT_FALSE(main->save_data);
+    EXPECT_FALSE(main->current_data_from_slot);
+    // The other slots were not touched.
+    EXPECT_EQ(names_ending_with(saves() / "slot_00", ""), std::vector<std::string>{"progress.sav"});
+}
+
+TEST_F(ControllerTest, SecondWriteBeforeTheGameSavesMakesNoOrigBackup) {
+    const Path save = make_slot("slot_00");
+    const Path slot = save.parent_path();
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY, 0);
+    main->on_write_save_data_to_file_request();
+    const std::string orig_name = only_name(slot, ".orig");
+
+    main->on_open_file_at_slot_index_request(0);
+    view->clear();
+    main->on_item_restore_request(BOW_DURABILITY, 0);
+    main->on_write_save_data_to_file_request();
+
+    // Two writes within one second share a copy name; either way the newest copy is named.
+    const auto mods = names_ending_with(slot, ".mod");
+    ASSERT_FALSE(mods.empty());
+    EXPECT_THAT(view->since_clear(),
+                ElementsAre("message: \nRestored durability of all bows to at least: 255",
+                            "message: 2 of 2 items affected", "warning: accepted",
+                            "message: \nmodified save data backed up as:\n  " + mods.back(),
+                            "message: \nmodified save data written as:\n  progress.sav",
+                            "table: slot_00 mod", "message: \nSave slot table refreshed",
+                            "mode: slot table"));
+    EXPECT_EQ(names_ending_with(slot, ".orig"), std::vector<std::string>{orig_name});
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build(BOWS_RESTORED));
+    EXPECT_EQ(read_bytes(slot / mods.back()), SaveBuilder::build(BOWS_RESTORED));
+}
+
+// Six .orig backups and four .mod copies before the write: it adds one of each, then prunes
+// to four of each, .orig deletions first, each in ascending order. Look-alikes stay.
+TEST_F(ControllerTest, WriteIntoASlotPrunesOldBackupsToFourOfEach) {
+    const Path save = make_slot("slot_00");
+    const Path slot = save.parent_path();
+    std::vector<std::string> origs, mods;
+    for (int day = 1; day <= 6; ++day) {
+        origs.push_back("progress.2023010" + std::to_string(day) + ".000000.orig");
+        write_text(slot / origs.back(), "old orig");
+    }
+    for (int day = 1; day <= 4; ++day) {
+        mods.push_back("progress.2022020" + std::to_string(day) + ".235959.mod");
+        write_text(slot / mods.back(), "old mod");
+    }
+    const std::vector<std::string> look_alikes = {
+        "progress.20220101.000000.orig.bak", "other.20220101.000000.orig",
+        "progress.2022010.000000.orig",      "xprogress.20220101.000000.mod",
+        "progress.20220101.000000.MOD",      "progress.20220101.0000001.mod"};
+    for (const auto& name : look_alikes) {
+        write_text(slot / name, "keep me");
+    }
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(RUPEE_REFILL, 1000);
+    view->clear();
+    main->on_write_save_data_to_file_request();
+
+    const std::string orig_name = backup_name(GAME_TIME, ".orig");
+    auto new_mods = backups(slot, "mod");
+    ASSERT_EQ(new_mods.size(), 4u);
+    const std::string mod_name = new_mods.back();
+    EXPECT_THAT(
+        view->since_clear(),
+        ElementsAre(
+            "warning: accepted", "message: \noriginal save file renamed to:\n  " + orig_name,
+            "message: \nmodified save data backed up as:\n  " + mod_name,
+            "message: \nmodified save data written as:\n  progress.sav",
+            "message: \nauto-deleted: " + origs[0], "message: \nauto-deleted: " + origs[1],
+            "message: \nauto-deleted: " + origs[2], "message: \nauto-deleted: " + mods[0],
+            "table: slot_00 mod", "message: \nSave slot table refreshed", "mode: slot table"));
+    EXPECT_EQ(backups(slot, "orig"),
+              (std::vector<std::string>{origs[3], origs[4], origs[5], orig_name}));
+    EXPECT_EQ(new_mods, (std::vector<std::string>{mods[1], mods[2], mods[3], mod_name}));
+    for (const auto& name : look_alikes) {
+        EXPECT_TRUE(std::filesystem::exists(slot / name)) << name;
+    }
+}
+
+// An individual file is kept and copied like a slot's, but nothing beside it is ever deleted.
+TEST_F(ControllerTest, WritingAnIndividualFileDeletesNothingAndReturnsToDirectorySelection) {
+    const Path folder = root / "loose";
+    std::filesystem::create_directories(folder);
+    const Path save = folder / "progress.sav";
+    SaveBuilder::write(save);
+    set_modification_time(save, GAME_TIME);
+    for (int day = 1; day <= 6; ++day) {
+        write_text(folder / ("progress.2023010" + std::to_string(day) + ".000000.orig"), "old");
+        write_text(folder / ("progress.2022010" + std::to_string(day) + ".000000.mod"), "old");
+    }
+    start(true);
+    main->on_open_individual_file_request(save.string());
+    main->on_item_restore_request(HEALTH_REFILL);
+    view->clear();
+    main->on_write_save_data_to_file_request();
+
+    const std::string orig_name = backup_name(GAME_TIME, ".orig");
+    const std::string mod_name = names_ending_with(folder, ".mod").back();
+    // Verbose: the summary with the values about to be written comes first.
+    EXPECT_THAT(view->since_clear(),
+                ElementsAreArray(seq({{"warning: accepted"},
+                                      summary("10.0", "10.0", "120", "300"),
+                                      {"message: \noriginal save file renamed to:\n  " + orig_name,
+                                       "message: \nmodified save data backed up as:\n  " + mod_name,
+                                       "message: \nmodified save data written as:\n  progress.sav",
+                                       "mode: directory select"}})));
+    EXPECT_EQ(names_ending_with(folder, ".orig").size(), 7u);
+    EXPECT_EQ(names_ending_with(folder, ".mod").size(), 7u);
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build(spec_with([](SaveSpec& s) { s.hearts = 40; })));
+    EXPECT_FALSE(main->save_data);
+}
+
+TEST_F(ControllerTest, WriteWithoutChangesOrDeclinedTouchesNothing) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    view->clear();
+
+    main->on_write_save_data_to_file_request();
+    main->on_item_restore_request(ARROW_REFILL, 120); // no change: still nothing to write
+    main->on_write_save_data_to_file_request();
+    main->on_item_restore_request(ARROW_REFILL, 121);
+    view->warning_answers = {false};
+    main->on_write_save_data_to_file_request();
+
+    EXPECT_THAT(view->since_clear(),
+                ElementsAre("message: \nThere are no changes to write",
+                            "message: \nNo change in arrows value: 120",
+                            "message: \nThere are no changes to write",
+                            "message: \nRefilled arrows from: 120 to: 121", "warning: declined",
+                            "message: \nWrite changes cancelled"));
+    EXPECT_EQ(names_ending_with(save.parent_path(), ""), std::vector<std::string>{"progress.sav"});
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build());
+    ASSERT_TRUE(main->save_data);
+    EXPECT_EQ(main->save_data->get_arrow_value(), 121u);
+    EXPECT_TRUE(main->current_data_from_slot);
+}
+
+TEST_F(ControllerTest, WriteWithoutASaveShowsTheNoSaveReport) {
+    start();
+    view->clear();
+    main->on_write_save_data_to_file_request();
+    main->on_discard_save_data_and_reload_request();
+    EXPECT_THAT(view->since_clear(), ElementsAre("popup: Error: no save data is loaded",
+                                                 "message: \nError: no save data is loaded",
+                                                 "popup: Error: no save data is loaded",
+                                                 "message: \nError: no save data is loaded"));
+}
+
+TEST_F(ControllerTest, DiscardDropsChangesWithoutAQuestion) {
+    const Path save = make_slot("slot_00");
+    SaveBuilder::write(root / "single.sav");
+    start_in_slot_table();
+
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    view->clear();
+    main->on_discard_save_data_request();
+    EXPECT_THAT(view->since_clear(),
+                ElementsAre("table: slot_00 orig", "message: \nSave slot table refreshed",
+                            "mode: slot table"));
+    EXPECT_FALSE(main->save_data);
+    EXPECT_FALSE(main->current_data_from_slot);
+
+    main->on_open_individual_file_request("single.sav");
+    main->on_item_restore_request(SWORD_DURABILITY);
+    view->clear();
+    main->on_discard_save_data_request();
+    EXPECT_THAT(view->since_clear(), ElementsAre("mode: directory select"));
+    EXPECT_FALSE(main->save_data);
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build());
+}
+
+TEST_F(ControllerTest, ReopenWithoutChangesDoesNotReadAgain) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    std::filesystem::remove(save);
+    view->clear();
+    main->on_discard_save_data_and_reload_request();
+    EXPECT_THAT(view->since_clear(), ElementsAre("message: \nThere are no changes to discard"));
+    EXPECT_TRUE(main->save_data);
+    EXPECT_TRUE(main->current_data_from_slot);
+}
+
+TEST_F(ControllerTest, ReopenReadsWhatTheGameWroteSinceOpening) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    SaveBuilder::write(save, spec_with([](SaveSpec& s) {
+                           s.hearts = 20;
+                           s.arrows = 77;
+                       }));
+    view->clear();
+
+    main->on_discard_save_data_and_reload_request();
+
+    EXPECT_THAT(view->since_clear(), ElementsAreArray(seq({{opened_message(save)},
+                                                           summary("5.0", "10.0", "77", "300"),
+                                                           {"mode: item restore"}})));
+    ASSERT_TRUE(main->save_data);
+    EXPECT_FALSE(main->save_data->is_data_modified());
+    EXPECT_TRUE(main->current_data_from_slot);
+    EXPECT_EQ(main->save_data->get_bytearray(), read_bytes(save));
+}
+
+TEST_F(ControllerTest, ReopenOfAFileThatIsNoLongerASaveLeavesItemRestoreWithNoSave) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    write_text(save, "the game wrote something else");
+    view->clear();
+
+    main->on_discard_save_data_and_reload_request();
+    main->on_item_restore_request(ARROW_REFILL, 5);
+    main->on_write_save_data_to_file_request();
+    main->on_discard_save_data_request();
+
+    EXPECT_THAT(view->since_clear(),
+                ElementsAre("message: \nThe save file could not be opened",
+                            "message: It does not appear to be a valid save file for this game",
+                            "popup: The save file could not be opened\nIt does not appear to be a "
+                            "valid save file for this game",
+                            "popup: Error: no save data is loaded",
+                            "message: \nError: no save data is loaded",
+                            "popup: Error: no save data is loaded",
+                            "message: \nError: no save data is loaded",
+                            // The flag was cleared: discarding goes to directory selection.
+                            "mode: directory select"));
+}
+
+TEST_F(ControllerTest, ReopenOfAFileThatHasGoneReturnsToTheRefreshedTable) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    std::filesystem::remove(save);
+    view->clear();
+
+    main->on_discard_save_data_and_reload_request();
+
+    EXPECT_THAT(
+        view->since_clear(),
+        ElementsAre("table: slot_00 not_found", "message: \nSave slot table refreshed",
+                    "mode: slot table",
+                    "message: \nCould not open: " + save.string() + ", the file is missing"));
+    EXPECT_FALSE(main->save_data);
+    EXPECT_FALSE(main->current_data_from_slot);
+}
+
+// The save removed between opening and writing: the write fails, the user is told, the save
+// stays open with its changes, and a second write succeeds once the file is back.
+TEST_F(ControllerTest, SaveRemovedBeforeWritingKeepsTheChangesForAnotherTry) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    std::filesystem::remove(save);
+    view->clear();
+
+    main->on_write_save_data_to_file_request();
+
+    const auto calls = view->since_clear();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "warning: accepted");
+    const std::string reason = std::strerror(ENOENT);
+    EXPECT_THAT(calls[1], ::testing::StartsWith("popup: Writing the save failed\n"));
+    EXPECT_THAT(calls[2], ::testing::StartsWith("message: \nWriting the save failed: "));
+    for (const auto& call : {calls[1], calls[2]}) {
+        EXPECT_THAT(call, ::testing::HasSubstr(save.string() + ": " + reason));
+    }
+    EXPECT_EQ(calls[3], "message: The save is still open with all its changes; nothing was "
+                        "lost. You can try writing again.");
+    ASSERT_TRUE(main->save_data);
+    EXPECT_TRUE(main->save_data->is_data_modified());
+    EXPECT_TRUE(main->current_data_from_slot);
+    EXPECT_EQ(view->mode(), "item restore");
+    EXPECT_TRUE(names_ending_with(save.parent_path(), "").empty());
+
+    // The game puts it back; the write goes through.
+    make_slot("slot_00");
+    main->on_write_save_data_to_file_request();
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build(SWORDS_RESTORED));
+    EXPECT_EQ(view->mode(), "slot table");
+    EXPECT_FALSE(main->save_data);
+}
+
+} // namespace
+} // namespace controller_test
