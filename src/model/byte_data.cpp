@@ -19,6 +19,17 @@ std::uint32_t load_native(const std::uint8_t* bytes) {
     return word;
 }
 
+// True when one of the count words at words equals needle. For d = word ^ needle,
+// (d - 1) & ~d has its top bit set exactly when d is 0: plain arithmetic without branches.
+inline bool block_holds(const std::uint8_t* words, std::size_t count, std::uint32_t needle) {
+    std::uint32_t any_hit = 0;
+    for (std::size_t w = 0; w < count; ++w) {
+        const std::uint32_t difference = load_native(words + 4 * w) ^ needle;
+        any_hit |= (difference - 1) & ~difference;
+    }
+    return (any_hit >> 31) != 0;
+}
+
 } // namespace
 
 ByteData::ByteData(Bytes bytearray, ByteDataListener& listener)
@@ -118,17 +129,18 @@ std::vector<std::uint64_t> ByteData::_build_pattern_location_list(std::uint32_t 
     const std::uint8_t* data = m_bytearray.data();
     std::vector<std::uint64_t> locations;
     for (std::size_t block = 0; block < word_count; block += SEARCH_BLOCK_WORDS) {
-        const std::size_t block_end = std::min(word_count, block + SEARCH_BLOCK_WORDS);
-        unsigned hits = 0;
-        for (std::size_t w = block; w < block_end; ++w) {
-            hits += load_native(data + 4 * w) == needle ? 1U : 0U;
-        }
-        if (hits == 0) {
+        const std::size_t count = std::min(SEARCH_BLOCK_WORDS, word_count - block);
+        const std::uint8_t* words = data + 4 * block;
+        // Full blocks have a fixed length, which lets the compiler vectorise the check.
+        const bool holds_needle = count == SEARCH_BLOCK_WORDS
+                                      ? block_holds(words, SEARCH_BLOCK_WORDS, needle)
+                                      : block_holds(words, count, needle);
+        if (!holds_needle) {
             continue;
         }
-        for (std::size_t w = block; w < block_end; ++w) {
-            if (load_native(data + 4 * w) == needle) {
-                locations.push_back(4 * static_cast<std::uint64_t>(w));
+        for (std::size_t w = 0; w < count; ++w) {
+            if (load_native(words + 4 * w) == needle) {
+                locations.push_back(4 * static_cast<std::uint64_t>(block + w));
             }
         }
     }
