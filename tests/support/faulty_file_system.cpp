@@ -1,0 +1,136 @@
+#include "support/faulty_file_system.h"
+
+#include "model/file_system_error.h"
+
+#include <system_error>
+#include <utility>
+
+std::string FaultyFileSystem::name_of(Operation operation) {
+    switch (operation) {
+    case Operation::read_file:
+        return "read_file";
+    case Operation::write_new_file_durably:
+        return "write_new_file_durably";
+    case Operation::rename:
+        return "rename";
+    case Operation::hard_link:
+        return "hard_link";
+    case Operation::remove:
+        return "remove";
+    case Operation::flush_directory:
+        return "flush_directory";
+    case Operation::list_directory:
+        return "list_directory";
+    case Operation::modification_time:
+        return "modification_time";
+    case Operation::set_modification_time:
+        return "set_modification_time";
+    case Operation::permissions:
+        return "permissions";
+    case Operation::is_regular_file:
+        return "is_regular_file";
+    case Operation::is_directory:
+        return "is_directory";
+    }
+    return "unknown operation";
+}
+
+FaultyFileSystem::PathFilter FaultyFileSystem::path_contains(std::string text) {
+    return [text = std::move(text)](const Path& path) {
+        return path.string().find(text) != std::string::npos;
+    };
+}
+
+void FaultyFileSystem::fail(Operation operation, std::size_t nth_call, int error_number,
+                            PathFilter filter) {
+    m_plans.push_back(Plan{operation, nth_call, error_number, std::move(filter)});
+}
+
+void FaultyFileSystem::clear() {
+    m_plans.clear();
+    m_calls.fill(0);
+    m_fired = 0;
+}
+
+std::size_t FaultyFileSystem::calls(Operation operation) const {
+    return m_calls[static_cast<std::size_t>(operation)];
+}
+
+void FaultyFileSystem::enter(Operation operation, const char* action, const Path& path,
+                             const Path& second_path) {
+    ++m_calls[static_cast<std::size_t>(operation)];
+    for (Plan& plan : m_plans) {
+        if (plan.fired || plan.operation != operation) {
+            continue;
+        }
+        const bool counts =
+            !plan.filter || plan.filter(path) || (!second_path.empty() && plan.filter(second_path));
+        if (counts && ++plan.counted == plan.nth_call) {
+            plan.fired = true;
+            ++m_fired;
+            throw FileSystemError(action, path,
+                                  std::error_code(plan.error_number, std::system_category()));
+        }
+    }
+}
+
+FileSystem::Bytes FaultyFileSystem::read_file(const Path& path) {
+    enter(Operation::read_file, FileSystemError::COULD_NOT_READ, path);
+    return m_real.read_file(path);
+}
+
+void FaultyFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes,
+                                              std::filesystem::perms permissions) {
+    enter(Operation::write_new_file_durably, FileSystemError::COULD_NOT_WRITE, path);
+    m_real.write_new_file_durably(path, bytes, permissions);
+}
+
+void FaultyFileSystem::rename(const Path& from, const Path& to) {
+    enter(Operation::rename, FileSystemError::COULD_NOT_RENAME, from, to);
+    m_real.rename(from, to);
+}
+
+void FaultyFileSystem::hard_link(const Path& existing, const Path& new_name) {
+    enter(Operation::hard_link, FileSystemError::COULD_NOT_LINK, existing, new_name);
+    m_real.hard_link(existing, new_name);
+}
+
+void FaultyFileSystem::remove(const Path& path) {
+    enter(Operation::remove, FileSystemError::COULD_NOT_DELETE, path);
+    m_real.remove(path);
+}
+
+void FaultyFileSystem::flush_directory(const Path& directory) {
+    enter(Operation::flush_directory, FileSystemError::COULD_NOT_FLUSH, directory);
+    m_real.flush_directory(directory);
+}
+
+std::vector<std::string> FaultyFileSystem::list_directory(const Path& directory) {
+    enter(Operation::list_directory, FileSystemError::COULD_NOT_LIST, directory);
+    return m_real.list_directory(directory);
+}
+
+bool FaultyFileSystem::is_regular_file(const Path& path) {
+    enter(Operation::is_regular_file, FileSystemError::COULD_NOT_EXAMINE, path);
+    return m_real.is_regular_file(path);
+}
+
+bool FaultyFileSystem::is_directory(const Path& path) {
+    enter(Operation::is_directory, FileSystemError::COULD_NOT_EXAMINE, path);
+    return m_real.is_directory(path);
+}
+
+FileSystem::FileTime FaultyFileSystem::modification_time(const Path& path) {
+    enter(Operation::modification_time, FileSystemError::COULD_NOT_READ_MODIFICATION_TIME, path);
+    return m_real.modification_time(path);
+}
+
+void FaultyFileSystem::set_modification_time(const Path& path, const FileTime& time) {
+    enter(Operation::set_modification_time, FileSystemError::COULD_NOT_SET_MODIFICATION_TIME, path);
+    m_real.set_modification_time(path, time);
+}
+
+std::filesystem::perms FaultyFileSystem::permissions(const Path& path) {
+    enter(Operation::permissions, FileSystemError::COULD_NOT_READ_PERMISSIONS, path);
+    return m_real.permissions(path);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/file_system.h"
+#include "model/real_file_system.h"
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A file system for tests that forwards every call to the real one, except the calls a test
+// has planned to fail. A planned failure names the operation, which of its calls fails
+// (counting from 1, from the plan on), and the error number reported; optionally only calls
+// whose path passes a filter are counted. The failing call does nothing and throws the
+// FileSystemError the real one would. Install it with FileSystem::Override.
+//
+//     FaultyFileSystem faulty;
+//     FileSystem::Override installed(faulty);
+//     faulty.fail(FaultyFileSystem::Operation::rename, 2);            // the 2nd rename: EIO
+//     faulty.fail(FaultyFileSystem::Operation::hard_link, 1, EPERM);  // links impossible
+//     faulty.fail(FaultyFileSystem::Operation::remove, 1, EACCES,
+//                 FaultyFileSystem::path_contains(".orig"));
+class FaultyFileSystem : public FileSystem {
+public:
+    enum class Operation {
+        read_file,
+        write_new_file_durably,
+        rename,
+        hard_link,
+        remove,
+        flush_directory,
+        list_directory,
+        modification_time,
+        set_modification_time,
+        permissions,
+        is_regular_file,
+        is_directory,
+    };
+    static constexpr std::array<Operation, 12> all_operations = {
+        Operation::read_file,
+        Operation::write_new_file_durably,
+        Operation::rename,
+        Operation::hard_link,
+        Operation::remove,
+        Operation::flush_directory,
+        Operation::list_directory,
+        Operation::modification_time,
+        Operation::set_modification_time,
+        Operation::permissions,
+        Operation::is_regular_file,
+        Operation::is_directory,
+    };
+    static std::string name_of(Operation operation);
+
+    // Decides whether a call counts towards a planned failure, by its path (each path of a
+    // call with two is offered).
+    using PathFilter = std::function<bool(const Path&)>;
+    static PathFilter path_contains(std::string text);
+
+    // Plans one failure: the nth counted call of the operation from now on throws. Several
+    // plans may stand at once; each fires once.
+    void fail(Operation operation, std::size_t nth_call, int error_number = EIO,
+              PathFilter filter = {});
+    // Drops every plan and resets the call counts.
+    void clear();
+    // Calls of the operation since construction or the last clear, failed ones included.
+    std::size_t calls(Operation operation) const;
+    // Planned failures that have fired since construction or the last clear.
+    std::size_t failures_fired() const { return m_fired; }
+
+    Bytes read_file(const Path& path) override;
+    void write_new_file_durably(const Path& path, const Bytes& bytes,
+                                std::filesystem::perms permissions) override;
+    void rename(const Path& from, const Path& to) override;
+    void hard_link(const Path& existing, const Path& new_name) override;
+    void remove(const Path& path) override;
+    void flush_directory(const Path& directory) override;
+    std::vector<std::string> list_directory(const Path& directory) override;
+    bool is_regular_file(const Path& path) override;
+    bool is_directory(const Path& path) override;
+    FileTime modification_time(const Path& path) override;
+    void set_modification_time(const Path& path, const FileTime& time) override;
+    std::filesystem::perms permissions(const Path& path) override;
+
+private:
+    struct Plan {
+        Operation operation;
+        std::size_t nth_call;
+        int error_number;
+        PathFilter filter;
+        std::size_t counted = 0;
+        bool fired = false;
+    };
+
+    // Counts the call and throws if a plan says this one fails; the error names the first path.
+    void enter(Operation operation, const char* action, const Path& path,
+               const Path& second_path = Path());
+
+    RealFileSystem m_real;
+    std::vector<Plan> m_plans;
+    std::array<std::size_t, all_operations.size()> m_calls{};
+    std::size_t m_fired = 0;
+};
