@@ -1,0 +1,784 @@
+#include "model/file_system_utilities.h"
+
+#include "model/file_system.h"
+#include "model/file_system_error.h"
+#include "model/local_time.h"
+#include "model/real_file_system.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using FileTime = FileSystem::FileTime;
+using Operation = FaultyFileSystem::Operation;
+
+const std::string ORIG_PATTERN = "progress\\.\\d{8}\\.\\d{6}\\.orig";
+const std::string MOD_PATTERN = "progress\\.\\d{8}\\.\\d{6}\\.mod";
+
+// Sets the time zone for the life of the object, so local times are known.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* previous = std::getenv("TZ")) {
+            m_previous = previous;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (m_previous) {
+            setenv("TZ", m_previous->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    return static_cast<std::int64_t>(timegm(&parts));
+}
+
+std::tm make_tm(int year, int month, int day, int hour, int minute, int second) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    return parts;
+}
+
+void write_bytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::optional<Bytes> read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Bytes pattern_bytes(std::size_t size, std::uint8_t seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + i / 251);
+    }
+    return bytes;
+}
+
+FileTime mtime_of(const fs::path& path) {
+    return RealFileSystem().modification_time(path);
+}
+
+void set_mtime(const fs::path& path, FileTime time) {
+    RealFileSystem().set_modification_time(path, time);
+}
+
+std::set<std::string> names_in(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Hidden names are this store's temporary files; none may outlive a call.
+std::vector<std::string> temporary_names_in(const fs::path& directory) {
+    std::vector<std::string> hidden;
+    for (const std::string& name : names_in(directory)) {
+        if (name.front() == '.') {
+            hidden.push_back(name);
+        }
+    }
+    return hidden;
+}
+
+ino_t inode_of(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_ino;
+}
+
+bool same_time(const FileTime& a, const FileTime& b) {
+    return a.seconds == b.seconds && a.nanoseconds == b.nanoseconds;
+}
+
+// The game's save file as the tests find it: known bytes, bits and modification time
+// (14:25:31.2 on 15 June 2023, UTC).
+struct GameSave {
+    fs::path path;
+    Bytes bytes;
+    FileTime modified;
+    std::string orig_name = "progress.20230615.142531.orig";
+};
+
+GameSave make_game_save(const fs::path& directory, std::size_t size = 4096) {
+    GameSave save{directory / "progress.sav", pattern_bytes(size, 3),
+                  FileTime{utc_epoch(2023, 6, 15, 14, 25, 31), 200'000'000}};
+    write_bytes(save.path, save.bytes);
+    fs::permissions(save.path, fs::perms(0640));
+    set_mtime(save.path, save.modified);
+    return save;
+}
+
+class FileSystemUtilitiesTest : public ::testing::Test {
+protected:
+    TimeZone m_zone{"UTC0"};
+    TempDir m_dir;
+};
+
+// ---- Names and time stamps ----
+
+TEST(SandwichTimestampTest, JoinsPrefixStampAndSuffix) {
+    struct Case {
+        std::string prefix;
+        std::tm time;
+        std::string suffix;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"progress", make_tm(2023, 6, 15, 14, 25, 30), ".mod", "progress.20230615.142530.mod"},
+        {"progress", make_tm(2024, 1, 5, 3, 4, 9), ".orig", "progress.20240105.030409.orig"},
+        {"a.b", make_tm(1999, 12, 31, 23, 59, 59), "", "a.b.19991231.235959"},
+        {"", make_tm(2000, 2, 29, 0, 0, 0), ".mod", ".20000229.000000.mod"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileSystemUtilities::_sandwich_timestamp(c.prefix, c.time, c.suffix), c.expected);
+    }
+}
+
+TEST(BackupNameTest, UsesLocalTimeAndCutsTheFraction) {
+    struct Case {
+        const char* zone;
+        double seconds;
+        bool original;
+        std::string expected;
+    };
+    const double at_142530 = static_cast<double>(utc_epoch(2023, 6, 15, 14, 25, 30));
+    const double at_030409 = static_cast<double>(utc_epoch(2024, 1, 5, 3, 4, 9));
+    const std::vector<Case> cases = {
+        {"UTC0", at_142530 + 0.75, false, "progress.20230615.142530.mod"},
+        {"UTC0", at_142530 + 0.999, true, "progress.20230615.142530.orig"},
+        {"UTC0", at_030409, true, "progress.20240105.030409.orig"},
+        // Five hours behind: the name shows the local hour, and the local day before.
+        {"EST5", at_142530 + 0.75, false, "progress.20230615.092530.mod"},
+        {"EST5", at_030409, true, "progress.20240104.220409.orig"},
+        {"CET-1", at_142530, false, "progress.20230615.152530.mod"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const TimeZone zone(c.zone);
+        const std::string name =
+            c.original ? FileSystemUtilities::_backup_name_for_original_file("progress", c.seconds)
+                       : FileSystemUtilities::_backup_name_for_modified_file("progress", c.seconds);
+        EXPECT_EQ(name, c.expected);
+    }
+}
+
+TEST(BackupNameTest, RefusesATimeBeyondAnyDate) {
+    EXPECT_THROW(FileSystemUtilities::_backup_name_for_modified_file("progress", 1e300),
+                 std::out_of_range);
+    EXPECT_THROW(FileSystemUtilities::_backup_name_for_original_file("progress", std::nan("")),
+                 std::out_of_range);
+}
+
+// ---- Recognising this tool's own write ----
+
+struct MatchCase {
+    std::string copy_name;
+    bool matches;
+};
+
+// The save file is dated 14:25:31.2 on 15 June 2023 (UTC).
+const std::vector<MatchCase> MATCH_CASES = {
+    {"progress.20230615.142530.mod", true},      {"progress.20230615.142531.mod", true},
+    {"progress.20230615.142532.mod", true},      {"progress.20230615.142529.mod", false},
+    {"progress.20230615.142533.mod", false},     {"other.20230615.142531.mod", false},
+    {"progress.20230615.142531.orig", false},    {"progress.20230614.142531.mod", false},
+    {"progress.20230615.142531.mod.bak", false}, {"xprogress.20230615.142531.mod", false},
+};
+
+TEST(CandidateMatchTest, AcceptsOneSecondEitherWay) {
+    const TimeZone zone("UTC0");
+    const double modified = static_cast<double>(utc_epoch(2023, 6, 15, 14, 25, 31)) + 0.2;
+    for (const MatchCase& c : MATCH_CASES) {
+        SCOPED_TRACE(c.copy_name);
+        const std::vector<std::string> names = {"progress.sav", c.copy_name, "slot.txt"};
+        EXPECT_EQ(FileSystemUtilities::_shortname_and_timestamp_match_a_mod_file("progress",
+                                                                                 modified, names),
+                  c.matches);
+    }
+}
+
+TEST(CandidateMatchTest, ReachesAcrossMidnightAndRefusesNonsense) {
+    const TimeZone zone("UTC0");
+    const double just_after_midnight = static_cast<double>(utc_epoch(2023, 6, 15, 0, 0, 0)) + 0.5;
+    EXPECT_TRUE(FileSystemUtilities::_shortname_and_timestamp_match_a_mod_file(
+        "progress", just_after_midnight, {"progress.20230614.235959.mod"}));
+    EXPECT_FALSE(FileSystemUtilities::_shortname_and_timestamp_match_a_mod_file(
+        "progress", just_after_midnight, {}));
+    EXPECT_FALSE(FileSystemUtilities::_shortname_and_timestamp_match_a_mod_file(
+        "progress", std::nan(""), {"progress.20230615.000000.mod"}));
+}
+
+TEST_F(FileSystemUtilitiesTest, SaveFileMatchesACopyBesideItWithinOneSecond) {
+    for (const MatchCase& c : MATCH_CASES) {
+        SCOPED_TRACE(c.copy_name);
+        const TempDir dir;
+        const GameSave save = make_game_save(dir.path());
+        write_bytes(dir.path() / c.copy_name, save.bytes);
+        EXPECT_EQ(FileSystemUtilities::does_save_file_match_a_mod_file(save.path), c.matches);
+    }
+}
+
+TEST_F(FileSystemUtilitiesTest, StemIsTheNameWithoutItsLastExtension) {
+    const fs::path save = m_dir.path() / "slot.backup.sav";
+    write_bytes(save, {1, 2, 3});
+    set_mtime(save, FileTime{utc_epoch(2023, 6, 15, 14, 25, 31), 0});
+    write_bytes(m_dir.path() / "slot.20230615.142531.mod", {1});
+    EXPECT_FALSE(FileSystemUtilities::does_save_file_match_a_mod_file(save));
+    write_bytes(m_dir.path() / "slot.backup.20230615.142531.mod", {1});
+    EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save));
+}
+
+TEST_F(FileSystemUtilitiesTest, MissingSaveFileIsAnErrorNamingIt) {
+    const fs::path missing = m_dir.path() / "progress.sav";
+    try {
+        FileSystemUtilities::does_save_file_match_a_mod_file(missing);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.path(), missing);
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(std::string(error.what()), "could not read the modification time of " +
+                                                 missing.string() + ": " + error.code().message());
+    }
+}
+
+// ---- Keeping the game's file ----
+
+TEST_F(FileSystemUtilitiesTest, KeepingTheOriginalReplacesAnExistingBackupAndLeavesTheSave) {
+    const GameSave save = make_game_save(m_dir.path());
+    write_bytes(m_dir.path() / save.orig_name, {9, 9, 9});
+
+    EXPECT_EQ(FileSystemUtilities::rename_original_save_file(save.path), save.orig_name);
+
+    const fs::path orig = m_dir.path() / save.orig_name;
+    EXPECT_EQ(read_bytes(orig), save.bytes);
+    EXPECT_TRUE(same_time(mtime_of(orig), save.modified));
+    EXPECT_EQ(read_bytes(save.path), save.bytes);
+    EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
+}
+
+TEST_F(FileSystemUtilitiesTest, KeepingTheOriginalTwiceLeavesNoTemporaryLink) {
+    const GameSave save = make_game_save(m_dir.path());
+    // The second time the backup already is a link to the save file.
+    FileSystemUtilities::rename_original_save_file(save.path);
+    FileSystemUtilities::rename_original_save_file(save.path);
+    EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
+    EXPECT_EQ(read_bytes(m_dir.path() / save.orig_name), save.bytes);
+}
+
+TEST_F(FileSystemUtilitiesTest, WhereLinksAreImpossibleTheOriginalIsCopiedWithItsDate) {
+    for (const int error_number : {EPERM, EXDEV, ENOTSUP, EOPNOTSUPP, EMLINK, ENOSYS}) {
+        SCOPED_TRACE(error_number);
+        const TempDir dir;
+        const GameSave save = make_game_save(dir.path());
+        FaultyFileSystem faulty;
+        const FileSystem::Override installed(faulty);
+        faulty.fail(Operation::hard_link, 1, error_number);
+
+        EXPECT_EQ(FileSystemUtilities::rename_original_save_file(save.path), save.orig_name);
+
+        const fs::path orig = dir.path() / save.orig_name;
+        EXPECT_EQ(faulty.failures_fired(), 1u);
+        EXPECT_NE(inode_of(orig), inode_of(save.path));
+        EXPECT_EQ(read_bytes(orig), save.bytes);
+        EXPECT_TRUE(same_time(mtime_of(orig), save.modified));
+        EXPECT_EQ(fs::status(orig).permissions(), fs::perms(0640));
+        EXPECT_EQ(read_bytes(save.path), save.bytes);
+        EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
+    }
+}
+
+TEST_F(FileSystemUtilitiesTest, OtherLinkFailuresAreErrorsThatChangeNothing) {
+    for (const int error_number : {EIO, EACCES, ENOSPC}) {
+        SCOPED_TRACE(error_number);
+        const TempDir dir;
+        const GameSave save = make_game_save(dir.path());
+        FaultyFileSystem faulty;
+        const FileSystem::Override installed(faulty);
+        faulty.fail(Operation::hard_link, 1, error_number);
+        try {
+            FileSystemUtilities::rename_original_save_file(save.path);
+            ADD_FAILURE() << "no error";
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(error.action(), "could not link");
+            EXPECT_EQ(error.path(), save.path);
+            EXPECT_EQ(error.code().value(), error_number);
+        }
+        EXPECT_EQ(faulty.calls(Operation::read_file), 0u);
+        EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"progress.sav"});
+    }
+}
+
+// ---- Writing ----
+
+TEST_F(FileSystemUtilitiesTest, WriteLeavesTheDescribedEndState) {
+    const GameSave save = make_game_save(m_dir.path());
+    const Bytes modified = pattern_bytes(5000, 77);
+    ASSERT_FALSE(FileSystemUtilities::does_save_file_match_a_mod_file(save.path));
+
+    const std::string orig_name = FileSystemUtilities::rename_original_save_file(save.path);
+    const std::string earliest =
+        FileSystemUtilities::_backup_name_for_modified_file("progress", current_epoch_seconds());
+    const std::string mod_name =
+        FileSystemUtilities::write_bytearray_to_save_file(modified, save.path);
+    const std::string latest =
+        FileSystemUtilities::_backup_name_for_modified_file("progress", current_epoch_seconds());
+
+    EXPECT_LE(earliest, mod_name);
+    EXPECT_LE(mod_name, latest);
+    EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", orig_name, mod_name}));
+    EXPECT_EQ(read_bytes(save.path), modified);
+    EXPECT_EQ(read_bytes(m_dir.path() / mod_name), modified);
+    EXPECT_EQ(read_bytes(m_dir.path() / orig_name), save.bytes);
+    EXPECT_TRUE(same_time(mtime_of(m_dir.path() / orig_name), save.modified));
+    EXPECT_EQ(fs::status(save.path).permissions(), fs::perms(0640));
+    // The save file carries the second in the copy's name, so its own write is recognised.
+    EXPECT_EQ(FileSystemUtilities::_backup_name_for_modified_file(
+                  "progress", static_cast<double>(mtime_of(save.path).seconds)),
+              mod_name);
+    EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save.path));
+}
+
+TEST_F(FileSystemUtilitiesTest, TwoWritesInOneSecondShareTheCopy) {
+    const GameSave save = make_game_save(m_dir.path());
+    const Bytes first = pattern_bytes(3000, 1);
+    const Bytes second = pattern_bytes(2000, 2);
+    // A second boundary can fall between the two writes; it cannot fall between every pair.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::string first_name =
+            FileSystemUtilities::write_bytearray_to_save_file(first, save.path);
+        const std::string second_name =
+            FileSystemUtilities::write_bytearray_to_save_file(second, save.path);
+        if (first_name != second_name) {
+            continue;
+        }
+        EXPECT_EQ(read_bytes(m_dir.path() / second_name), second);
+        EXPECT_EQ(read_bytes(save.path), second);
+        EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
+        return;
+    }
+    FAIL() << "every pair of writes straddled a second";
+}
+
+TEST_F(FileSystemUtilitiesTest, ASaveFileWithoutWritePermissionIsNotReplaced) {
+    const GameSave save = make_game_save(m_dir.path());
+    fs::permissions(save.path, fs::perms(0444));
+    try {
+        FileSystemUtilities::write_bytearray_to_save_file(pattern_bytes(100, 5), save.path);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.action(), "could not write");
+        EXPECT_EQ(error.path(), save.path);
+        EXPECT_EQ(error.code(), std::errc::permission_denied);
+    }
+    EXPECT_EQ(read_bytes(save.path), save.bytes);
+    // The copy, written first, stays written.
+    EXPECT_EQ(names_in(m_dir.path()).size(), 2u);
+    EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
+}
+
+// Sets the file creation mask for the life of the object.
+class CreationMask {
+public:
+    explicit CreationMask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~CreationMask() { ::umask(m_previous); }
+    CreationMask(const CreationMask&) = delete;
+    CreationMask& operator=(const CreationMask&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+TEST_F(FileSystemUtilitiesTest, AtomicWriteKeepsTheBitsOfTheFileItReplaces) {
+    const CreationMask mask(022);
+    const fs::path existing = m_dir.path() / "kept.txt";
+    write_bytes(existing, {1});
+    // Bits the creation mask would take away must survive the replacement.
+    fs::permissions(existing, fs::perms(0666));
+    FileSystemUtilities::write_file_atomically({4, 5, 6}, existing);
+    EXPECT_EQ(read_bytes(existing), (Bytes{4, 5, 6}));
+    EXPECT_EQ(fs::status(existing).permissions(), fs::perms(0666));
+
+    const fs::path fresh = m_dir.path() / "fresh.txt";
+    FileSystemUtilities::write_file_atomically({}, fresh);
+    EXPECT_EQ(read_bytes(fresh), Bytes{});
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0644));
+    EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
+}
+
+// A disk so slow that the save file's bytes land seconds after the write began.
+class SlowDisk : public RealFileSystem {
+public:
+    void write_new_file_durably(const Path& path, const Bytes& bytes,
+                                std::filesystem::perms permissions) override {
+        RealFileSystem::write_new_file_durably(path, bytes, permissions);
+        if (path.filename().string().rfind(".progress.sav.tmp-", 0) == 0) {
+            const FileTime landed = modification_time(path);
+            set_modification_time(path, FileTime{landed.seconds + 5, landed.nanoseconds});
+        }
+    }
+};
+
+TEST_F(FileSystemUtilitiesTest, OwnWriteIsRecognisedHoweverLongItTakes) {
+    const GameSave save = make_game_save(m_dir.path());
+    SlowDisk slow;
+    const FileSystem::Override installed(slow);
+    FileSystemUtilities::rename_original_save_file(save.path);
+    FileSystemUtilities::write_bytearray_to_save_file(pattern_bytes(100, 9), save.path);
+    EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save.path));
+}
+
+// ---- Pruning ----
+
+TEST_F(FileSystemUtilitiesTest, PruningDeletesAllButTheHighestWholeNameMatches) {
+    struct Case {
+        std::string label;
+        std::string pattern;
+        std::vector<std::string> names;
+        std::size_t keep;
+        std::vector<std::string> expected_deleted;
+    };
+    const std::vector<std::string> bystanders = {
+        "progress.sav",
+        "progress.20230615.142530.orig.bak",
+        "xprogress.20230615.142530.orig",
+        "other.20230615.142530.orig",
+        "progress.2023061.142530.orig",
+        ".progress.sav.tmp-abcdef",
+    };
+    const auto with_bystanders = [&](std::vector<std::string> names) {
+        names.insert(names.end(), bystanders.begin(), bystanders.end());
+        return names;
+    };
+    const std::vector<Case> cases = {
+        {"five, keep four",
+         ORIG_PATTERN,
+         with_bystanders({"progress.20230615.142530.orig", "progress.20220101.000000.orig",
+                          "progress.20230615.142531.orig", "progress.20240105.030409.orig",
+                          "progress.20230101.120000.orig"}),
+         4,
+         {"progress.20220101.000000.orig"}},
+        {"four, keep four",
+         ORIG_PATTERN,
+         with_bystanders({"progress.20230615.142530.orig", "progress.20220101.000000.orig",
+                          "progress.20230615.142531.orig", "progress.20240105.030409.orig"}),
+         4,
+         {}},
+        {"seven, keep four",
+         MOD_PATTERN,
+         with_bystanders({"progress.20230615.142536.mod", "progress.20230615.142530.mod",
+                          "progress.20230615.142535.mod", "progress.20230615.142531.mod",
+                          "progress.20230615.142534.mod", "progress.20230615.142532.mod",
+                          "progress.20230615.142533.mod", "progress.20230615.142530.orig"}),
+         4,
+         {"progress.20230615.142530.mod", "progress.20230615.142531.mod",
+          "progress.20230615.142532.mod"}},
+        {"keeping none keeps the newest",
+         MOD_PATTERN,
+         with_bystanders({"progress.20230615.142531.mod", "progress.20230615.142530.mod"}),
+         0,
+         {"progress.20230615.142530.mod"}},
+        {"order by character code",
+         ".*\\.x",
+         {"\xc3\xa9.x", "a.x", "Z.x", "B.x", "_.x"},
+         1,
+         {"B.x", "Z.x", "_.x", "a.x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TempDir dir;
+        for (const std::string& name : c.names) {
+            write_bytes(dir.path() / name, {1});
+        }
+        EXPECT_EQ(
+            FileSystemUtilities::delete_files_by_pattern_low_to_high(c.pattern, dir.path(), c.keep),
+            c.expected_deleted);
+        std::set<std::string> remaining(c.names.begin(), c.names.end());
+        for (const std::string& name : c.expected_deleted) {
+            remaining.erase(name);
+        }
+        EXPECT_EQ(names_in(dir.path()), remaining);
+    }
+}
+
+TEST_F(FileSystemUtilitiesTest, AFailedDeleteKeepsEarlierDeletionsAndNamesTheFile) {
+    const std::vector<std::string> names = {
+        "progress.20230615.142530.mod", "progress.20230615.142531.mod",
+        "progress.20230615.142532.mod", "progress.20230615.142533.mod",
+        "progress.20230615.142534.mod", "progress.20230615.142535.mod"};
+    for (const std::string& name : names) {
+        write_bytes(m_dir.path() / name, {1});
+    }
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    faulty.fail(Operation::remove, 2, EACCES);
+    try {
+        FileSystemUtilities::delete_files_by_pattern_low_to_high(MOD_PATTERN, m_dir.path(), 4);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.action(), "could not delete");
+        EXPECT_EQ(error.path(), m_dir.path() / names[1]);
+    }
+    EXPECT_EQ(names_in(m_dir.path()), std::set<std::string>(names.begin() + 1, names.end()));
+}
+
+TEST_F(FileSystemUtilitiesTest, PruningAMissingDirectoryIsAnErrorNamingIt) {
+    const fs::path missing = m_dir.path() / "slot_07";
+    try {
+        FileSystemUtilities::delete_files_by_pattern_low_to_high(MOD_PATTERN, missing, 4);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "could not list " + missing.string() + ": No such file or directory");
+    }
+}
+
+// ---- The seam ----
+
+TEST(FileSystemTest, OverridesNestAndRestore) {
+    FileSystem& real = FileSystem::current();
+    EXPECT_NE(dynamic_cast<RealFileSystem*>(&real), nullptr);
+    FaultyFileSystem outer;
+    FaultyFileSystem inner;
+    {
+        const FileSystem::Override outer_installed(outer);
+        EXPECT_EQ(&FileSystem::current(), &outer);
+        {
+            const FileSystem::Override inner_installed(inner);
+            EXPECT_EQ(&FileSystem::current(), &inner);
+        }
+        EXPECT_EQ(&FileSystem::current(), &outer);
+    }
+    EXPECT_EQ(&FileSystem::current(), &real);
+}
+
+TEST(FileSystemTest, ErrorReadsAsActionPathAndReason) {
+    const FileSystemError error("could not rename", "/x/progress.sav",
+                                std::error_code(EACCES, std::system_category()));
+    EXPECT_EQ(std::string(error.what()), "could not rename /x/progress.sav: Permission denied");
+    EXPECT_EQ(error.reason(), "Permission denied");
+}
+
+TEST(FileSystemTest, FaultFiresOnlyOnTheChosenCallOfMatchingPaths) {
+    TempDir dir;
+    write_bytes(dir.path() / "a.orig", {1});
+    write_bytes(dir.path() / "b.mod", {2});
+    write_bytes(dir.path() / "c.orig", {3});
+    FaultyFileSystem faulty;
+    faulty.fail(Operation::read_file, 2, ENOSPC, FaultyFileSystem::path_contains(".orig"));
+    EXPECT_EQ(faulty.read_file(dir.path() / "a.orig"), Bytes{1});
+    EXPECT_EQ(faulty.read_file(dir.path() / "b.mod"), Bytes{2});
+    try {
+        faulty.read_file(dir.path() / "c.orig");
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.code().value(), ENOSPC);
+        EXPECT_EQ(error.path(), dir.path() / "c.orig");
+    }
+    // Each plan fires once.
+    EXPECT_EQ(faulty.read_file(dir.path() / "c.orig"), Bytes{3});
+    EXPECT_EQ(faulty.calls(Operation::read_file), 4u);
+    EXPECT_EQ(faulty.failures_fired(), 1u);
+    faulty.clear();
+    EXPECT_EQ(faulty.calls(Operation::read_file), 0u);
+}
+
+// ---- A write interrupted at each step ----
+
+struct WriteScenario {
+    std::string label;
+    bool game_wrote_the_save;
+    bool older_backups;
+    bool links_impossible;
+};
+
+class InterruptedWriteTest : public ::testing::TestWithParam<WriteScenario> {
+protected:
+    TimeZone m_zone{"UTC0"};
+
+    struct Slot {
+        GameSave save;
+        std::vector<std::string> kept_backups; // must survive any run
+    };
+
+    Slot prepare(const fs::path& directory) const {
+        Slot slot{make_game_save(directory), {}};
+        const WriteScenario& scenario = GetParam();
+        if (!scenario.game_wrote_the_save) {
+            write_bytes(directory / "progress.20230615.142531.mod", slot.save.bytes);
+            slot.kept_backups.push_back("progress.20230615.142531.mod");
+        }
+        if (scenario.older_backups) {
+            // Pruning after the write deletes the lowest of each kind.
+            for (const char* stamp :
+                 {"20200101.000000", "20200102.000000", "20200103.000000", "20200104.000000"}) {
+                write_bytes(directory / ("progress." + std::string(stamp) + ".orig"), {1});
+                write_bytes(directory / ("progress." + std::string(stamp) + ".mod"), {2});
+            }
+            // Pruning deletes one or two of each kind; the two newest always stay.
+            for (const char* stamp : {"20200103.000000", "20200104.000000"}) {
+                slot.kept_backups.push_back("progress." + std::string(stamp) + ".orig");
+                slot.kept_backups.push_back("progress." + std::string(stamp) + ".mod");
+            }
+        }
+        return slot;
+    }
+
+    void plan_base(FaultyFileSystem& faulty) const {
+        if (GetParam().links_impossible) {
+            faulty.fail(Operation::hard_link, 1, EXDEV);
+        }
+    }
+
+    // The steps of writing changes into a slot, in the controller's order.
+    static void write_changes(const fs::path& directory, const fs::path& save, const Bytes& bytes) {
+        if (!FileSystemUtilities::does_save_file_match_a_mod_file(save)) {
+            FileSystemUtilities::rename_original_save_file(save);
+        }
+        FileSystemUtilities::write_bytearray_to_save_file(bytes, save);
+        FileSystemUtilities::delete_files_by_pattern_low_to_high(ORIG_PATTERN, directory, 4);
+        FileSystemUtilities::delete_files_by_pattern_low_to_high(MOD_PATTERN, directory, 4);
+    }
+
+    static void expect_nothing_lost(const fs::path& directory, const Slot& slot,
+                                    const Bytes& written) {
+        const std::optional<Bytes> now = read_bytes(slot.save.path);
+        ASSERT_TRUE(now.has_value()) << "the save file is missing";
+        EXPECT_TRUE(*now == slot.save.bytes || *now == written) << "the save file is torn";
+        const fs::path orig = directory / slot.save.orig_name;
+        const bool orig_exists = fs::exists(orig);
+        if (orig_exists) {
+            EXPECT_EQ(read_bytes(orig), slot.save.bytes);
+            EXPECT_TRUE(same_time(mtime_of(orig), slot.save.modified));
+        }
+        EXPECT_TRUE(*now == slot.save.bytes || orig_exists || !GetParam().game_wrote_the_save)
+            << "the game's bytes are gone";
+        for (const std::string& name : slot.kept_backups) {
+            EXPECT_TRUE(fs::exists(directory / name)) << name;
+        }
+        EXPECT_EQ(temporary_names_in(directory), std::vector<std::string>{});
+    }
+};
+
+TEST_P(InterruptedWriteTest, UninterruptedWriteCompletes) {
+    const TempDir dir;
+    const Slot slot = prepare(dir.path());
+    const Bytes written = pattern_bytes(6000, 41);
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    plan_base(faulty);
+
+    write_changes(dir.path(), slot.save.path, written);
+
+    EXPECT_EQ(read_bytes(slot.save.path), written);
+    EXPECT_EQ(fs::exists(dir.path() / slot.save.orig_name), GetParam().game_wrote_the_save);
+    EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(slot.save.path));
+    expect_nothing_lost(dir.path(), slot, written);
+}
+
+TEST_P(InterruptedWriteTest, EveryFailingStepLeavesACompleteSaveAndTheOriginal) {
+    const Bytes written = pattern_bytes(6000, 41);
+    // A clean run counts the calls of each operation; then each of them fails in turn.
+    std::vector<std::size_t> clean_calls;
+    {
+        const TempDir dir;
+        const Slot slot = prepare(dir.path());
+        FaultyFileSystem faulty;
+        const FileSystem::Override installed(faulty);
+        plan_base(faulty);
+        write_changes(dir.path(), slot.save.path, written);
+        for (const Operation operation : FaultyFileSystem::all_operations) {
+            clean_calls.push_back(faulty.calls(operation));
+        }
+    }
+    ASSERT_GE(clean_calls[static_cast<std::size_t>(Operation::rename)], 2u);
+    ASSERT_GE(clean_calls[static_cast<std::size_t>(Operation::flush_directory)], 2u);
+
+    for (std::size_t index = 0; index < FaultyFileSystem::all_operations.size(); ++index) {
+        const Operation operation = FaultyFileSystem::all_operations[index];
+        if (operation == Operation::hard_link && GetParam().links_impossible) {
+            continue; // the one link already fails, and the copy takes over
+        }
+        for (std::size_t nth = 1; nth <= clean_calls[index]; ++nth) {
+            SCOPED_TRACE(FaultyFileSystem::name_of(operation) + " call " + std::to_string(nth));
+            const TempDir dir;
+            const Slot slot = prepare(dir.path());
+            FaultyFileSystem faulty;
+            const FileSystem::Override installed(faulty);
+            plan_base(faulty);
+            faulty.fail(operation, nth);
+            try {
+                write_changes(dir.path(), slot.save.path, written);
+                ADD_FAILURE() << "no error";
+            } catch (const FileSystemError& error) {
+                // Only the planned failure reports EIO; an impossible link never escapes.
+                EXPECT_EQ(error.code().value(), EIO);
+                // The error names a file the user knows, never a hidden temporary one.
+                const fs::path& path = error.path();
+                EXPECT_TRUE(path == dir.path() || path.parent_path() == dir.path()) << path;
+                EXPECT_NE(path.filename().string().front(), '.') << path;
+                EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
+            }
+            expect_nothing_lost(dir.path(), slot, written);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, InterruptedWriteTest,
+    ::testing::Values(WriteScenario{"GameWritten", true, false, false},
+                      WriteScenario{"GameWrittenWithOlderBackups", true, true, false},
+                      WriteScenario{"WrittenByThisTool", false, true, false},
+                      WriteScenario{"GameWrittenLinksImpossible", true, true, true}),
+    [](const ::testing::TestParamInfo<WriteScenario>& info) { return info.param.label; });
+
+} // namespace
