@@ -89,9 +89,9 @@ private:
     // widget's own idea of its width.
     QSize _natural() const {
         QSize size = QWidgetItem::sizeHint();
-        const QVariant requested = widget()->property(REQUESTED_WIDTH_PROPERTY);
-        if (requested.isValid()) {
-            size.setWidth(qMax(requested.toInt(), widget()->minimumWidth()));
+        const int requested = requested_width(widget());
+        if (requested >= 0) {
+            size.setWidth(qMax(requested, widget()->minimumWidth()));
         }
         size += QSize(2 * placement.ipadx, 2 * placement.ipady);
         return size.boundedTo(widget()->maximumSize());

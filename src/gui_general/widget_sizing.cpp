@@ -17,9 +17,9 @@ int character_width(const QWidget* widget) {
 
 // The widget's width for a content of the given width: its frame and margins added the way
 // its style adds them.
-int width_for_content(QWidget* widget, int content_width) {
+int width_for_content(const QWidget* widget, int content_width) {
     const QMargins margins = widget->contentsMargins();
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    if (auto* button = qobject_cast<const QPushButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.features = QStyleOptionButton::None;
@@ -28,7 +28,7 @@ int width_for_content(QWidget* widget, int content_width) {
             ->sizeFromContents(QStyle::CT_PushButton, &option, content, button)
             .width();
     }
-    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+    if (auto* entry = qobject_cast<const QLineEdit*>(widget)) {
         QStyleOptionFrame option;
         option.initFrom(entry);
         option.lineWidth =
@@ -48,9 +48,16 @@ int width_for_content(QWidget* widget, int content_width) {
 } // namespace
 
 void set_width_in_characters(QWidget* widget, int characters) {
-    const int width = width_for_content(widget, character_width(widget) * qMax(characters, 0));
-    widget->setProperty(REQUESTED_WIDTH_PROPERTY, width);
+    widget->setProperty(REQUESTED_WIDTH_PROPERTY, character_width(widget) * qMax(characters, 0));
     widget->updateGeometry();
+}
+
+int requested_width(const QWidget* widget) {
+    const QVariant content_width = widget->property(REQUESTED_WIDTH_PROPERTY);
+    if (!content_width.isValid()) {
+        return -1;
+    }
+    return width_for_content(widget, content_width.toInt());
 }
 
 void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines) {

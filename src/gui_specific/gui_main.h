@@ -64,6 +64,8 @@ public:
 
 private:
     void _create_styles();
+    // The window takes the size its shown panels need.
+    void _fit_window_to_content();
 
     RequestInterface& listener;
     std::unique_ptr<QWidget> main_window;

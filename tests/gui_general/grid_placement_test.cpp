@@ -116,7 +116,7 @@ TEST(GridPlacement, UnplaceHidesTheWidgetAndFreesItsRoomPlaceBringsItBack) {
     EXPECT_TRUE(is_placed(&first));
     EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(first.geometry(), QRect(0, 0, 40, 20));
-    EXPECT_EQ(second.geometry(), QRect(40, 0, 30, 10));
+    EXPECT_EQ(second.geometry(), QRect(40, 5, 30, 10)); // centred in the 20 high row
 }
 
 TEST(GridPlacement, PlacingAgainMovesTheWidgetInsteadOfAddingIt) {

@@ -1,0 +1,216 @@
+#include "gui_specific/gui_main.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include "game_specific_constants.h"
+#include "gui_general/dialogs.h"
+#include "gui_general/grid_placement.h"
+#include "gui_specific/frame_for_directory_select.h"
+#include "gui_specific/frame_for_item_restore.h"
+#include "gui_specific/frame_for_messages.h"
+#include "gui_specific/frame_for_slot_table.h"
+#include "gui_specific/image_container.h"
+#include "request_interface.h"
+
+namespace {
+
+// Paths go to the controller in the file system's own encoding.
+std::string native_path(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString text_of(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The cell beyond the panels that takes every extra pixel when the window is enlarged, so the
+// panels keep their size and place.
+constexpr int SLACK_ROW = 1;
+constexpr int SLACK_COLUMN = 4;
+
+} // namespace
+
+GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
+    main_window = std::make_unique<QWidget>();
+    main_window->setObjectName(QStringLiteral("main_window"));
+    main_window->setWindowTitle(QString::fromUtf8(WINDOW_TITLE));
+    QPalette outer = main_window->palette();
+    outer.setColor(QPalette::Window, QColor(QString::fromLatin1(COLOR_OUTER)));
+    main_window->setPalette(outer);
+    main_window->setAutoFillBackground(true);
+    QGridLayout* grid = grid_of(main_window.get());
+    grid->setRowStretch(SLACK_ROW, 1);
+    grid->setColumnStretch(SLACK_COLUMN, 1);
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
+
+    image_container = std::make_unique<ImageContainer>();
+
+    _create_styles();
+
+    frame_for_directory_select = new FrameForDirectorySelect(main_window.get(), *this);
+    frame_for_directory_select->show();
+    frame_for_slot_table = new FrameForSlotTable(main_window.get(), *this);
+    frame_for_item_restore = new FrameForItemRestore(main_window.get(), *this, *image_container);
+    frame_for_messages = new FrameForMessages(main_window.get());
+    frame_for_messages->show();
+}
+
+GUIMain::~GUIMain() {
+    // The window and its buttons go first; the images they show outlive them.
+    main_window.reset();
+}
+
+void GUIMain::_create_styles() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Push buttons and the buttons of drop-down choices take their colour from the palette,
+    // which keeps the theme's own drawing of them.
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Button, QColor(QString::fromLatin1(COLOR_INNER)));
+    QApplication::setPalette(palette);
+
+    // Frames and labels: QLabel and the text areas derive from QFrame, so the later, equally
+    // specific rules win for them. Boxes and choosers keep the theme's own look.
+    const QString mid = QString::fromLatin1(COLOR_MID);
+    const QString inner = QString::fromLatin1(COLOR_INNER);
+    qApp->setStyleSheet(
+        QStringLiteral("QFrame { background-color: %1; }\n"
+                       "QLabel { background-color: %2; }\n"
+                       "QFrame[named_style=\"frame_inner\"] { background-color: %2; }\n"
+                       "QLabel[named_style=\"frame_mid\"] { background-color: %1; }\n"
+                       "QAbstractScrollArea { background-color: palette(base); }\n"
+                       "QDialog QFrame, QDialog QLabel, QMenu QFrame, QToolTip { "
+                       "background-color: palette(window); }\n"
+                       "QDialog QAbstractScrollArea, QComboBox QAbstractScrollArea "
+                       "{ background-color: palette(base); }\n")
+            .arg(mid, inner));
+}
+
+// View interface
+
+void GUIMain::display_directory_of_save_slots(const std::string& text) {
+    frame_for_directory_select->display_directory_of_save_slots(text_of(text));
+}
+
+void GUIMain::display_message_from_process(const std::string& text) {
+    frame_for_messages->display_message_from_process(text_of(text));
+}
+
+void GUIMain::enable_directory_confirm_button() {
+    frame_for_directory_select->enable_directory_confirm_button();
+}
+
+void GUIMain::start_main_loop() {
+    main_window->show();
+    QApplication::exec();
+}
+
+void GUIMain::set_save_slot_table_data(const std::vector<SlotEntry>& rows) {
+    frame_for_slot_table->display_save_slot_table(rows);
+}
+
+void GUIMain::enter_directory_select_mode() {
+    frame_for_directory_select->show();
+    frame_for_slot_table->hide();
+    frame_for_item_restore->hide();
+    _fit_window_to_content();
+}
+
+void GUIMain::enter_slot_table_mode() {
+    frame_for_directory_select->hide();
+    frame_for_slot_table->show();
+    frame_for_item_restore->hide();
+    _fit_window_to_content();
+}
+
+void GUIMain::enter_item_restore_mode() {
+    frame_for_directory_select->hide();
+    frame_for_slot_table->hide();
+    frame_for_item_restore->show();
+    _fit_window_to_content();
+}
+
+void GUIMain::display_popup_info(const std::string& text) {
+    Dialogs::information(main_window.get(), QString(), text_of(text));
+}
+
+bool GUIMain::display_write_to_file_warning() {
+    return Dialogs::warning_ok_cancel(main_window.get(), text_of(WRITE_TO_FILE_WARNING_TITLE),
+                                      text_of(WRITE_TO_FILE_WARNING));
+}
+
+// Panel-facing operations
+
+void GUIMain::on_confirm_and_continue_request() {
+    listener.on_confirm_and_continue_request();
+}
+
+void GUIMain::on_select_directory_request() {
+    // However the tip is closed, the chooser follows.
+    Dialogs::information(main_window.get(), QStringLiteral("Tip"), text_of(DIR_SELECT_POP_UP));
+    const QString path = Dialogs::choose_directory(main_window.get(), text_of(DIR_SELECT_TITLE));
+    if (path.isEmpty()) {
+        return;
+    }
+    listener.on_set_directory_of_save_slots_request(native_path(path));
+}
+
+void GUIMain::on_request_info_about_dir_select() {
+    display_message_from_process("");
+    display_message_from_process(DIR_SELECT_MESSAGE_TITLE);
+    display_message_from_process("");
+    display_message_from_process(DIR_SELECT_MESSAGE);
+}
+
+void GUIMain::on_select_individual_file_request() {
+    const QString path = Dialogs::choose_file_to_open(
+        main_window.get(),
+        {QStringLiteral("save data files (progress.sav)"), QStringLiteral("all files (*.*)")});
+    if (path.isEmpty()) {
+        return;
+    }
+    listener.on_open_individual_file_request(native_path(path));
+}
+
+void GUIMain::on_save_slot_refresh_request() {
+    listener.on_refresh_save_slot_table_request();
+}
+
+void GUIMain::on_open_save_slot_request(std::int64_t index) {
+    listener.on_open_file_at_slot_index_request(index);
+}
+
+void GUIMain::on_go_back_to_directory_select_request() {
+    enter_directory_select_mode();
+}
+
+void GUIMain::on_item_restore_request(const std::string& request_type_id, std::int64_t int_value) {
+    listener.on_item_restore_request(request_type_id, int_value);
+}
+
+void GUIMain::on_value_not_set(const std::string& value_id) {
+    display_message_from_process(value_id + " value is not set");
+}
+
+void GUIMain::on_write_changes_request() {
+    listener.on_write_save_data_to_file_request();
+}
+
+void GUIMain::on_discard_changes_request() {
+    listener.on_discard_save_data_request();
+}
+
+void GUIMain::on_discard_changes_and_reload_request() {
+    listener.on_discard_save_data_and_reload_request();
+}
+
+void GUIMain::_fit_window_to_content() {
+    main_window->layout()->activate();
+    main_window->resize(main_window->sizeHint());
+}
