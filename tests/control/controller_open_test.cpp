@@ -24,6 +24,10 @@ struct RememberedCase {
     std::string expected_message;
 };
 
+void PrintTo(const RememberedCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 std::string replace_placeholders(std::string text, const Path& saves, const Path& work) {
     for (const auto& [key, value] : {std::pair{std::string("<saves>"), saves.string()},
                                      {std::string("<work>"), work.string()}}) {
@@ -182,6 +186,10 @@ struct RefusedCase {
     std::string label;
     std::optional<SaveSpec> spec; // empty file when absent
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RefusedFileTest : public ControllerTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -32,6 +32,10 @@ struct ReportCase {
     bool modified;
 };
 
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class ReportTest : public RestoreTest, public ::testing::WithParamInterface<ReportCase> {};
 
 // Default save: hearts 12 of 40, arrows 120, rupees 300, swords 40 255 300, bows 10 20,
@@ -137,6 +141,10 @@ struct ValueErrorCase {
     std::int64_t quantity;
     std::string text;
 };
+
+void PrintTo(const ValueErrorCase& c, std::ostream* os) {
+    *os << c.request << " " << c.quantity;
+}
 
 class ValueErrorTest : public RestoreTest, public ::testing::WithParamInterface<ValueErrorCase> {};
 

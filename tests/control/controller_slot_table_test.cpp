@@ -21,6 +21,10 @@ struct ChoiceCase {
     std::string chosen; // relative to the working directory
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class DirectoryChoiceTest : public ControllerTest,
                             public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -66,6 +70,10 @@ struct InvalidCase {
     std::vector<std::string> directories; // created inside "chosen"
     std::vector<std::string> files;       // created inside "chosen"
 };
+
+void PrintTo(const InvalidCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class InvalidChoiceTest : public ControllerTest,
                           public ::testing::WithParamInterface<InvalidCase> {};

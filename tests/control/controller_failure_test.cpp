@@ -1,0 +1,347 @@
+// File-system failures through the controller: the user is told what failed, where and why;
+// nothing is lost and the program goes on.
+#include "controller_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include "model/file_system.h"
+#include "support/faulty_file_system.h"
+
+namespace controller_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Operation = FaultyFileSystem::Operation;
+
+class FailureTest : public ControllerTest {
+protected:
+    FaultyFileSystem faulty;
+    FileSystem::Override installed{faulty};
+};
+
+std::string reason_for(int error_number) {
+    return std::strerror(error_number);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading a save
+
+struct ReadCase {
+    std::string label;
+    int error_number;
+    bool from_slot;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class UnreadableSaveTest : public FailureTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(UnreadableSaveTest, PopupAndMessageNameThePathAndReasonAndNothingOpens) {
+    const ReadCase& c = GetParam();
+    const Path save = make_slot("slot_00");
+    if (c.from_slot) {
+        start_in_slot_table();
+    } else {
+        start();
+        view->clear();
+    }
+    faulty.fail(Operation::read_file, 1, c.error_number);
+
+    if (c.from_slot) {
+        main->on_open_file_at_slot_index_request(0);
+    } else {
+        main->on_open_individual_file_request(save.string());
+    }
+
+    const std::string reason = reason_for(c.error_number);
+    EXPECT_THAT(view->since_clear(), ElementsAre("popup: Could not open: " + save.string() +
+                                                     "\nThe file could not be read: " + reason,
+                                                 "message: \nCould not open: " + save.string() +
+                                                     ", the file could not be read: " + reason));
+    EXPECT_FALSE(main->save_data);
+    EXPECT_FALSE(main->current_data_from_slot);
+    EXPECT_EQ(main->save_file_abs_path, save);
+
+    // Nothing stuck: once the fault is gone the same request opens the save.
+    faulty.clear();
+    view->clear();
+    if (c.from_slot) {
+        main->on_open_file_at_slot_index_request(0);
+    } else {
+        main->on_open_individual_file_request(save.string());
+    }
+    EXPECT_TRUE(main->save_data);
+    EXPECT_EQ(main->current_data_from_slot, c.from_slot);
+    EXPECT_EQ(view->mode(), "item restore");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSaveTest,
+                         ::testing::Values(ReadCase{"InputOutputFromSlot", EIO, true},
+                                           ReadCase{"PermissionFromSlot", EACCES, true},
+                                           ReadCase{"InputOutputIndividual", EIO, false},
+                                           ReadCase{"PermissionIndividual", EACCES, false}),
+                         [](const auto& info) { return info.param.label; });
+
+TEST_F(FailureTest, UnreadableOnReopenLeavesItemRestoreWithNoSave) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    view->clear();
+    faulty.fail(Operation::read_file, 1, EACCES);
+
+    main->on_discard_save_data_and_reload_request();
+
+    ASSERT_EQ(view->since_clear().size(), 2u);
+    EXPECT_THAT(view->since_clear()[0], StartsWith("popup: Could not open: " + save.string()));
+    EXPECT_FALSE(main->save_data);
+    EXPECT_FALSE(main->current_data_from_slot);
+    EXPECT_EQ(view->mode(), "item restore");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing: each step fails in turn. The slot holds a game-written save and five old .orig
+// backups, so a complete write keeps the original, writes the copy, replaces the save and
+// deletes one backup.
+
+struct WriteCase {
+    std::string label;
+    Operation operation;
+    std::size_t nth_call;
+    int error_number;
+    std::string path_filter;                   // empty: every call counts
+    std::vector<std::string> completed_before; // messages of steps done before the failure
+    bool save_written;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+const std::string ORIG_MESSAGE = "\noriginal save file renamed to:\n  ";
+const std::string MOD_MESSAGE = "\nmodified save data backed up as:\n  ";
+const std::string WRITTEN_MESSAGE = "\nmodified save data written as:\n  progress.sav";
+
+class WriteFailureTest : public FailureTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteFailureTest, SaveStaysOpenWithItsChangesAndASecondWriteSucceeds) {
+    const WriteCase& c = GetParam();
+    const Path save = make_slot("slot_00");
+    const Path slot = save.parent_path();
+    for (int day = 1; day <= 5; ++day) {
+        write_text(slot / ("progress.2023010" + std::to_string(day) + ".000000.orig"), "old");
+    }
+    const Bytes original = read_bytes(save);
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    view->clear();
+    faulty.fail(c.operation, c.nth_call, c.error_number,
+                c.path_filter.empty() ? FaultyFileSystem::PathFilter()
+                                      : FaultyFileSystem::path_contains(c.path_filter));
+
+    main->on_write_save_data_to_file_request();
+
+    ASSERT_EQ(faulty.failures_fired(), 1u);
+    const auto calls = view->since_clear();
+    ASSERT_EQ(calls.size(), 1 + c.completed_before.size() + 3) << ::testing::PrintToString(calls);
+    EXPECT_EQ(calls[0], "warning: accepted");
+    for (std::size_t i = 0; i < c.completed_before.size(); ++i) {
+        EXPECT_THAT(calls[1 + i], StartsWith("message: " + c.completed_before[i]));
+    }
+    const std::string heading =
+        c.save_written ? "Deleting old backups failed" : "Writing the save failed";
+    const std::string outcome =
+        c.save_written ? "The save was written, and it is still open with all its changes."
+                       : "The save is still open with all its changes; nothing was lost. You "
+                         "can try writing again.";
+    const std::string& popup = calls[calls.size() - 3];
+    const std::string& message = calls[calls.size() - 2];
+    EXPECT_THAT(popup, StartsWith("popup: " + heading + "\ncould not "));
+    EXPECT_THAT(popup, HasSubstr("\n" + outcome));
+    EXPECT_THAT(message, StartsWith("message: \n" + heading + ": could not "));
+    for (const std::string& text : {popup, message}) {
+        // The failed step names a path in the slot and the system's reason.
+        EXPECT_THAT(text, HasSubstr(slot.string()));
+        EXPECT_THAT(text, HasSubstr(": " + reason_for(c.error_number)));
+    }
+    EXPECT_EQ(calls.back(), "message: " + outcome);
+
+    ASSERT_TRUE(main->save_data);
+    EXPECT_TRUE(main->save_data->is_data_modified());
+    EXPECT_TRUE(main->current_data_from_slot);
+    EXPECT_EQ(view->mode(), "item restore");
+    const Bytes changed = SaveBuilder::build(spec_with([](SaveSpec& s) {
+        s.swords = {255, 255, 300};
+    }));
+    EXPECT_EQ(read_bytes(save), c.save_written ? changed : original);
+    // The game's bytes survive: in the save itself or under the .orig name.
+    const std::string orig_name = backup_name(GAME_TIME, ".orig");
+    EXPECT_TRUE(read_bytes(save) == original || read_bytes(slot / orig_name) == original);
+    // No temporary file is left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(slot)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+
+    faulty.clear();
+    view->clear();
+    main->on_write_save_data_to_file_request();
+    EXPECT_EQ(read_bytes(save), changed);
+    EXPECT_EQ(read_bytes(slot / orig_name), original);
+    EXPECT_EQ(view->mode(), "slot table");
+    EXPECT_FALSE(main->save_data);
+    EXPECT_EQ(view->popups().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WriteFailureTest,
+    ::testing::Values(
+        WriteCase{
+            "ReadingTheSaveTime", Operation::modification_time, 1, EIO, "progress.sav", {}, false},
+        WriteCase{"ListingTheSlotForCopies", Operation::list_directory, 1, EIO, "", {}, false},
+        WriteCase{"KeepingTheOriginal", Operation::hard_link, 1, EIO, "", {}, false},
+        WriteCase{"WritingTheCopy",
+                  Operation::write_new_file_durably,
+                  1,
+                  ENOSPC,
+                  "",
+                  {ORIG_MESSAGE},
+                  false},
+        WriteCase{"ReplacingTheSave", Operation::rename, 3, EIO, "", {ORIG_MESSAGE}, false},
+        WriteCase{"ListingForPruning",
+                  Operation::list_directory,
+                  2,
+                  EIO,
+                  "",
+                  {ORIG_MESSAGE, MOD_MESSAGE, WRITTEN_MESSAGE},
+                  true},
+        WriteCase{"DeletingABackup",
+                  Operation::remove,
+                  1,
+                  EACCES,
+                  ".orig",
+                  {ORIG_MESSAGE, MOD_MESSAGE, WRITTEN_MESSAGE},
+                  true}),
+    [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------------------------
+// The save-slot directory and the slot table
+
+TEST_F(FailureTest, RememberingTheDirectoryFailsButItIsUsedForThisRun) {
+    make_slot("slot_00");
+    start();
+    view->clear();
+    faulty.fail(Operation::write_new_file_durably, 1, EROFS,
+                FaultyFileSystem::path_contains(PERSIST_PATH_FILENAME));
+
+    main->on_set_directory_of_save_slots_request(saves().string());
+
+    const std::string heading =
+        "The directory of the save slots could not be remembered for the next start";
+    const auto calls = view->since_clear();
+    ASSERT_EQ(calls.size(), 9u) << ::testing::PrintToString(calls);
+    EXPECT_THAT(calls[0], StartsWith("popup: " + heading + "\ncould not write "));
+    EXPECT_EQ(calls[1], "message: \n" + heading);
+    EXPECT_THAT(calls[2], StartsWith("message: could not write "));
+    EXPECT_THAT(calls[2], HasSubstr(PERSIST_PATH_FILENAME));
+    EXPECT_THAT(calls[2], HasSubstr(": " + reason_for(EROFS)));
+    EXPECT_THAT(std::vector<std::string>(calls.begin() + 3, calls.end()),
+                ElementsAre("directory: " + saves().string(),
+                            "message: \nThe directory of the save slots has been set",
+                            "enable confirm", "table: slot_00 orig",
+                            "message: \nSave slot table refreshed", "mode: slot table"));
+    EXPECT_EQ(main->save_slot_parent_dir_abs_path, saves());
+    EXPECT_FALSE(std::filesystem::exists(PERSIST_PATH_FILENAME));
+}
+
+struct RefreshCase {
+    std::string label;
+    Operation operation;
+    std::string step; // how the failed step is named
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class RefreshFailureTest : public FailureTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(RefreshFailureTest, KeepsTheRowsAndTheViewAsTheyWere) {
+    make_slot("slot_00");
+    start_in_slot_table();
+    const auto rows = main->slot_name_date_status_tuple_list;
+    make_slot("slot_01", {}, GAME_TIME + 10);
+    faulty.fail(GetParam().operation, 1, EIO);
+
+    main->on_refresh_save_slot_table_request();
+
+    const auto calls = view->since_clear();
+    ASSERT_EQ(calls.size(), 3u) << ::testing::PrintToString(calls);
+    EXPECT_THAT(calls[0], StartsWith("popup: Save slot table could not be refreshed\n" +
+                                     GetParam().step + " " + saves().string()));
+    EXPECT_EQ(calls[1], "message: \nSave slot table could not be refreshed");
+    EXPECT_THAT(calls[2], StartsWith("message: " + GetParam().step + " " + saves().string()));
+    EXPECT_THAT(calls[2], HasSubstr(": " + reason_for(EIO)));
+    EXPECT_EQ(main->slot_name_date_status_tuple_list, rows);
+    EXPECT_EQ(view->tables().size(), 1u);
+
+    faulty.clear();
+    main->on_refresh_save_slot_table_request();
+    EXPECT_EQ(main->slot_name_date_status_tuple_list->size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RefreshFailureTest,
+    ::testing::Values(RefreshCase{"Listing", Operation::list_directory, "could not list"},
+                      RefreshCase{"ModificationTime", Operation::modification_time,
+                                  "could not read the modification time of"},
+                      RefreshCase{"Examining", Operation::is_directory, "could not examine"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(FailureTest, DirectoryThatCannotBeListedIsNotTakenAndNothingChanges) {
+    make_slot("slot_00");
+    start();
+    view->clear();
+    faulty.fail(Operation::list_directory, 1, EACCES);
+
+    main->on_set_directory_of_save_slots_request(saves().string());
+
+    const auto calls = view->since_clear();
+    ASSERT_EQ(calls.size(), 4u) << ::testing::PrintToString(calls);
+    EXPECT_THAT(calls[0], StartsWith("popup: The selected directory could not be checked for save "
+                                     "slots\ncould not list " +
+                                     saves().string()));
+    EXPECT_EQ(calls[1], "message: \nThe selected directory could not be checked for save slots");
+    EXPECT_EQ(calls[2], "message: could not list " + saves().string() + ": " + reason_for(EACCES));
+    EXPECT_EQ(calls[3], "message: \nThe directory of the save slots has NOT been changed");
+    EXPECT_FALSE(main->save_slot_parent_dir_abs_path);
+    EXPECT_FALSE(std::filesystem::exists(PERSIST_PATH_FILENAME));
+}
+
+class StartUpFailureTest : public FailureTest, public ::testing::WithParamInterface<Operation> {};
+
+TEST_P(StartUpFailureTest, AnyFailureLoadingTheDirectoryGivesTheErrorMessage) {
+    make_slot("slot_00");
+    write_text(PERSIST_PATH_FILENAME, saves().string());
+    faulty.fail(GetParam(), 1, EIO);
+    start();
+    EXPECT_THAT(view->transcript(),
+                ElementsAre("directory: ---",
+                            "message: \nAn error occurred while trying to load the directory of "
+                            "the save slots",
+                            "main loop"));
+    EXPECT_FALSE(main->save_slot_parent_dir_abs_path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
+                         ::testing::Values(Operation::is_regular_file, Operation::read_file,
+                                           Operation::is_directory, Operation::list_directory),
+                         [](const auto& info) { return FaultyFileSystem::name_of(info.param); });
+
+} // namespace
+} // namespace controller_test
