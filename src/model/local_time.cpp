@@ -3,8 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 
 std::tm local_time_from_epoch_seconds(double seconds) {
+    // Converting a value that is not a number, or beyond any date, would be undefined.
+    constexpr double limit = 1e15;
+    if (!std::isfinite(seconds) || seconds > limit || seconds < -limit) {
+        throw std::out_of_range("time out of range: " + std::to_string(seconds));
+    }
     const std::time_t whole_seconds = static_cast<std::time_t>(std::floor(seconds));
     std::tm local{};
     localtime_r(&whole_seconds, &local);
