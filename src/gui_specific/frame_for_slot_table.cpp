@@ -128,6 +128,11 @@ QString FrameForSlotTable::date_text(double modification_time) {
 void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& rows) {
     const bool showing_older_slots = button_show_hide->is_showing();
 
+    // The rows are built with the table frame off screen: a widget shown inside a visible window
+    // lays out every ancestor again, which would make a rebuild quadratic in the number of rows.
+    const bool table_frame_shown = !frame_slot_table->isHidden();
+    frame_slot_table->QWidget::hide();
+
     // The old rows go off the grid now and are deleted once control is back in the event loop:
     // the click that led here may have come from one of their own buttons.
     for (TableRow* row : table_row_list) {
@@ -173,6 +178,9 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         if (showing_older_slots) {
             row->show_button();
         }
+    }
+    if (table_frame_shown) {
+        frame_slot_table->QWidget::show();
     }
     _chain_tab_order();
 }
