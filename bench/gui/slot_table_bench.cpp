@@ -1,0 +1,122 @@
+// Cost of building the slot table, which the controller does on every refresh. The table must
+// grow linearly with the number of slots: 1,000 slots may cost at most 12 times 100 slots.
+// Run from the project's root (the window loads its images from images/ there).
+#include <QCoreApplication>
+#include <QEvent>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui_general/button_show_hide.h"
+#include "gui_specific/frame_for_slot_table.h"
+#include "gui_specific/gui_main.h"
+#include "request_interface.h"
+
+namespace {
+
+class IgnoringRequests : public RequestInterface {
+public:
+    void on_confirm_and_continue_request() override {}
+    void on_set_directory_of_save_slots_request(const std::string&) override {}
+    void on_open_individual_file_request(const std::string&) override {}
+    void on_refresh_save_slot_table_request() override {}
+    void on_open_file_at_slot_index_request(std::int64_t) override {}
+    void on_item_restore_request(const std::string&, std::int64_t) override {}
+    void on_write_save_data_to_file_request() override {}
+    void on_discard_save_data_request() override {}
+    void on_discard_save_data_and_reload_request() override {}
+};
+
+std::vector<SlotEntry> make_slots(std::int64_t count) {
+    std::vector<SlotEntry> entries;
+    const char* statuses[] = {"orig", "mod", "orig", "not_found"};
+    for (std::int64_t i = 0; i < count; ++i) {
+        const bool has_file = i % 4 != 3;
+        entries.push_back(SlotEntry{"slot_" + std::to_string(i),
+                                    has_file ? 1684591402.5 - 3600.0 * static_cast<double>(i) : 0.0,
+                                    statuses[i % 4]});
+    }
+    return entries;
+}
+
+// One build as the user sees it, with the older-slots buttons shown: the rows are replaced,
+// and the events the event loop would handle next are handled.
+void build_once(FrameForSlotTable& panel, const std::vector<SlotEntry>& entries) {
+    panel.display_save_slot_table(entries);
+    // What the event loop does next: the old rows are deleted, then the new widgets polished
+    // and laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
+struct Window {
+    IgnoringRequests requests;
+    std::unique_ptr<GUIMain> gui;
+    FrameForSlotTable* panel = nullptr;
+
+    explicit Window(benchmark::State& state) {
+        try {
+            gui = std::make_unique<GUIMain>(requests);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        gui->enter_slot_table_mode();
+        gui->window()->show();
+        panel = gui->slot_table_panel();
+        // The switch on, so that every row button is placed too.
+        panel->button_show_hide->click();
+    }
+};
+
+void BM_BuildSlotTable(benchmark::State& state) {
+    Window window(state);
+    if (window.panel == nullptr) {
+        return;
+    }
+    const std::vector<SlotEntry> entries = make_slots(state.range(0));
+    for (auto _ : state) {
+        build_once(*window.panel, entries);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildSlotTable)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Both sizes in one run, alternating so that both see the same machine load; reports the
+// ratio of 1,000 slots to 100 slots (at most 12 is acceptable).
+void BM_SlotTableGrowth(benchmark::State& state) {
+    Window window(state);
+    if (window.panel == nullptr) {
+        return;
+    }
+    const std::vector<SlotEntry> small = make_slots(100);
+    const std::vector<SlotEntry> large = make_slots(1000);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration small_total{};
+    Clock::duration large_total{};
+    // Each timed build replaces a table of its own size, as a refresh does.
+    const auto timed_build = [&](const std::vector<SlotEntry>& entries, Clock::duration& total) {
+        build_once(*window.panel, entries);
+        const auto start = Clock::now();
+        build_once(*window.panel, entries);
+        total += Clock::now() - start;
+    };
+    for (auto _ : state) {
+        timed_build(small, small_total);
+        timed_build(large, large_total);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    const auto to_ms = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    state.counters["ms_100"] = to_ms(small_total) / iterations;
+    state.counters["ms_1000"] = to_ms(large_total) / iterations;
+    state.counters["ratio"] = to_ms(large_total) / to_ms(small_total);
+}
+BENCHMARK(BM_SlotTableGrowth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
