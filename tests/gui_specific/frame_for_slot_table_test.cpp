@@ -1,0 +1,341 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui_general/button_show_hide.h"
+#include "gui_general/button_with_callback_id.h"
+#include "gui_general/grid_placement.h"
+#include "gui_general/widget_sizing.h"
+#include "gui_specific/frame_for_directory_select.h"
+#include "gui_specific/frame_for_slot_table.h"
+#include "gui_specific/gui_main.h"
+#include "gui_specific/table_row_app_specific.h"
+#include "gui_support/recording_requests.h"
+
+namespace {
+
+constexpr double MAY_20_2023 = 1684591402.0;
+
+// Formats the way the table must, independently of the program's own helper.
+std::string local_date(double seconds) {
+    const std::time_t whole = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    localtime_r(&whole, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &parts);
+    return text;
+}
+
+// A label's width in characters, as the table asked for it.
+int width_in_characters(QWidget* widget) {
+    const QVariant requested = widget->property(REQUESTED_WIDTH_PROPERTY);
+    EXPECT_TRUE(requested.isValid()) << "no width in characters was set";
+    return requested.toInt() / QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0'));
+}
+
+std::vector<SlotEntry> six_slots_with_files() {
+    return {
+        {"slot_03", MAY_20_2023, "mod"},        {"slot_01", MAY_20_2023 - 60, "orig"},
+        {"slot_00", MAY_20_2023 - 120, "orig"}, {"slot_05", MAY_20_2023 - 180, "orig"},
+        {"slot_02", MAY_20_2023 - 240, "mod"},  {"slot_04", MAY_20_2023 - 300, "orig"},
+    };
+}
+
+QStringList cell_texts(const TableRow* row) {
+    QStringList texts;
+    for (const QLabel* cell : row->cells()) {
+        texts.append(cell->text());
+    }
+    return texts;
+}
+
+// Where a widget sits on its parent's grid: row and column, or -1, -1.
+std::pair<int, int> grid_cell(QWidget* widget) {
+    QGridLayout* grid = grid_of(widget->parentWidget());
+    const int index = grid->indexOf(widget);
+    if (index < 0) {
+        return {-1, -1};
+    }
+    int row = 0, column = 0, rowspan = 0, columnspan = 0;
+    grid->getItemPosition(index, &row, &column, &rowspan, &columnspan);
+    return {row, column};
+}
+
+QPushButton* button_with_text(QWidget* parent, const QString& text) {
+    for (QPushButton* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+class SlotTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gui = std::make_unique<GUIMain>(requests);
+        panel = gui->slot_table_panel();
+        gui->enter_slot_table_mode();
+        gui->window()->show();
+        QApplication::setActiveWindow(gui->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(gui->window()));
+    }
+
+    void TearDown() override {
+        gui.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void display(const std::vector<SlotEntry>& entries) {
+        panel->display_save_slot_table(entries);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void click(QPushButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Ranks (1 for the newest) whose row button is on screen.
+    std::vector<int> ranks_with_visible_buttons() const {
+        std::vector<int> ranks;
+        for (qsizetype i = 1; i < panel->table_row_list.size(); ++i) {
+            const TableRow* row = panel->table_row_list[i];
+            if (row->button != nullptr && row->button->isVisible()) {
+                ranks.push_back(static_cast<int>(i));
+            }
+        }
+        return ranks;
+    }
+
+    RecordingRequests requests;
+    std::unique_ptr<GUIMain> gui;
+    FrameForSlotTable* panel = nullptr;
+};
+
+struct WidthCase {
+    const char* name;
+    std::vector<SlotEntry> entries;
+    std::vector<int> expected_widths;
+};
+
+class SlotTableWidths : public SlotTableTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(SlotTableWidths, EveryRowUsesTheGrownColumnWidthsPlusTwo) {
+    display(GetParam().entries);
+    ASSERT_EQ(panel->table_row_list.size(), static_cast<qsizetype>(GetParam().entries.size()) + 1);
+    for (const TableRow* row : panel->table_row_list) {
+        ASSERT_EQ(row->cells().size(), 4);
+        std::vector<int> widths;
+        for (QLabel* cell : row->cells()) {
+            widths.push_back(width_in_characters(cell));
+        }
+        EXPECT_EQ(widths, GetParam().expected_widths) << "row " << row->row_num;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SlotTableWidths,
+    ::testing::Values(WidthCase{"Empty", {}, {13, 6, 13, 12}},
+                      WidthCase{"Typical", six_slots_with_files(), {13, 9, 21, 12}},
+                      WidthCase{"FileNotFound",
+                                {{"slot_00", MAY_20_2023, "orig"}, {"slot_01", 0.0, "not_found"}},
+                                {13, 9, 21, 16}},
+                      WidthCase{
+                          "UnknownStatus", {{"slot_00", MAY_20_2023, "weird"}}, {13, 9, 21, 32}},
+                      WidthCase{"LongNameOnlyWidensItsColumn",
+                                {{"slot_with_a_long_name", 0.0, "not_found"}},
+                                {13, 23, 13, 16}}),
+    [](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
+
+TEST_F(SlotTableTest, IsEmptyBeforeTheFirstDisplay) {
+    EXPECT_TRUE(panel->table_row_list.isEmpty());
+    EXPECT_TRUE(panel->frame_slot_table->findChildren<TableRow*>().isEmpty());
+}
+
+TEST_F(SlotTableTest, RowsShowRankNameLocalDateAndWriterFromGridRowTwo) {
+    // The fraction of a second is dropped, not rounded.
+    const double with_fraction = MAY_20_2023 + 0.9;
+    display({{"slot_03", with_fraction, "mod"},
+             {"slot_01", MAY_20_2023 - 86400, "orig"},
+             {"slot_02", 0.0, "not_found"},
+             {"slot_04", MAY_20_2023 - 3600, "strange"}});
+
+    ASSERT_EQ(panel->table_row_list.size(), 5);
+    const std::vector<QStringList> expected = {
+        {"Newness rank", "Name", "Modified date", "Modified by"},
+        {"1", "slot_03", QString::fromStdString(local_date(MAY_20_2023)), "this app"},
+        {"2", "slot_01", QString::fromStdString(local_date(MAY_20_2023 - 86400)), "the game"},
+        {"3", "slot_02", "none", "file not found"},
+        {"4", "slot_04", QString::fromStdString(local_date(MAY_20_2023 - 3600)),
+         "error interpreting status code"},
+    };
+    for (qsizetype i = 0; i < panel->table_row_list.size(); ++i) {
+        TableRow* row = panel->table_row_list[i];
+        EXPECT_EQ(cell_texts(row), expected[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(row->row_num, i + 2);
+        EXPECT_EQ(grid_cell(row), std::make_pair(static_cast<int>(i) + 2, 0));
+        EXPECT_EQ(row->current_column, 4);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(grid_cell(row->cells()[column]), std::make_pair(0, column));
+        }
+    }
+}
+
+TEST_F(SlotTableTest, OlderSlotButtonsAppearOnlyWithTheSwitchAndReportTheirIndex) {
+    display(six_slots_with_files());
+    EXPECT_TRUE(ranks_with_visible_buttons().empty());
+    EXPECT_EQ(panel->button_show_hide->text(), "Enable opening\nfrom older slots");
+
+    click(panel->button_show_hide);
+    EXPECT_EQ(panel->button_show_hide->text(), "Disable opening\nfrom older slots");
+    EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(panel->table_row_list[0]->button, nullptr);
+    EXPECT_EQ(panel->table_row_list[1]->button, nullptr);
+
+    for (int rank = 2; rank <= 6; ++rank) {
+        QPushButton* button = panel->table_row_list[rank]->button;
+        EXPECT_EQ(button->text(), "Open save file");
+        EXPECT_EQ(width_in_characters(button), 16);
+        EXPECT_EQ(grid_cell(button), std::make_pair(0, 4));
+        click(button);
+    }
+    EXPECT_EQ(requests.calls, (std::vector<std::string>{
+                                  "on_open_file_at_slot_index_request(1)",
+                                  "on_open_file_at_slot_index_request(2)",
+                                  "on_open_file_at_slot_index_request(3)",
+                                  "on_open_file_at_slot_index_request(4)",
+                                  "on_open_file_at_slot_index_request(5)",
+                              }));
+
+    click(panel->button_show_hide);
+    EXPECT_TRUE(ranks_with_visible_buttons().empty());
+    EXPECT_EQ(panel->button_show_hide->text(), "Enable opening\nfrom older slots");
+}
+
+TEST_F(SlotTableTest, ASlotWithoutSaveFileNeverGetsAButton) {
+    display({{"slot_00", MAY_20_2023, "orig"},
+             {"slot_01", MAY_20_2023 - 10, "orig"},
+             {"slot_02", 0.0, "not_found"},
+             {"slot_03", 0.0, "orig"}});
+    EXPECT_EQ(panel->table_row_list[3]->button, nullptr);
+    EXPECT_EQ(panel->table_row_list[4]->button, nullptr);
+    click(panel->button_show_hide);
+    EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2}));
+}
+
+TEST_F(SlotTableTest, TheSwitchKeepsItsStateAcrossRebuildsAndModeChanges) {
+    display(six_slots_with_files());
+    QPointer<TableRow> old_row = panel->table_row_list[3];
+    click(panel->button_show_hide);
+
+    display({{"slot_10", MAY_20_2023, "orig"},
+             {"slot_11", MAY_20_2023 - 5, "orig"},
+             {"slot_12", MAY_20_2023 - 9, "mod"}});
+    EXPECT_TRUE(old_row.isNull()) << "a row of the earlier table remains";
+    EXPECT_EQ(panel->frame_slot_table->findChildren<TableRow*>().size(), 4);
+    EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3}));
+
+    gui->enter_directory_select_mode();
+    gui->enter_slot_table_mode();
+    EXPECT_TRUE(panel->button_show_hide->is_showing());
+    EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3}));
+
+    click(panel->button_show_hide);
+    display(six_slots_with_files());
+    EXPECT_TRUE(ranks_with_visible_buttons().empty());
+    click(panel->button_show_hide);
+    EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3, 4, 5, 6}));
+}
+
+TEST_F(SlotTableTest, ButtonsUnderTheTableSendTheirRequests) {
+    display({});
+    click(button_with_text(panel, "Refresh"));
+    // The newest-slot button reports 0 even when the table has no data rows.
+    click(button_with_text(panel, "Open save file\nfrom newest slot"));
+    EXPECT_EQ(requests.calls, (std::vector<std::string>{"on_refresh_save_slot_table_request()",
+                                                        "on_open_file_at_slot_index_request(0)"}));
+    EXPECT_EQ(width_in_characters(button_with_text(panel, "Open save file\nfrom newest slot")), 16);
+
+    click(button_with_text(panel, "Go back to directory\nselection"));
+    EXPECT_EQ(requests.calls.size(), 2u) << "going back is not the controller's business";
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(gui->directory_select_panel()->isVisible());
+}
+
+TEST_F(SlotTableTest, ShowsItsTitleAndHint) {
+    QStringList texts;
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    EXPECT_TRUE(texts.contains("Save slot table"));
+    EXPECT_TRUE(texts.contains(
+        "Click \"Open save file from newest slot\" or \"Enable opening from older slots\"\n"
+        "The game uses slot_00 to slot_05 in an order that is random to us.\n"
+        "Typically, you can ignore the slot name and just \"Open save file from newest slot\""));
+}
+
+// A refresh that the controller completes while a row button's click is still being handled
+// replaces that very button; the click must finish safely.
+class RefreshingRequests : public RecordingRequests {
+public:
+    void on_open_file_at_slot_index_request(std::int64_t index) override {
+        RecordingRequests::on_open_file_at_slot_index_request(index);
+        gui->set_save_slot_table_data({{"slot_00", MAY_20_2023, "orig"}});
+    }
+    GUIMain* gui = nullptr;
+};
+
+TEST(SlotTableRebuild, FromInsideARowButtonClickIsSafe) {
+    RefreshingRequests requests;
+    GUIMain gui(requests);
+    requests.gui = &gui;
+    gui.enter_slot_table_mode();
+    gui.window()->show();
+    FrameForSlotTable* panel = gui.slot_table_panel();
+    panel->display_save_slot_table(six_slots_with_files());
+    panel->button_show_hide->click();
+
+    QPointer<QPushButton> button = panel->table_row_list[4]->button;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(button.isNull());
+    EXPECT_EQ(requests.calls, (std::vector<std::string>{"on_open_file_at_slot_index_request(3)"}));
+    EXPECT_EQ(panel->table_row_list.size(), 2);
+}
+
+TEST_F(SlotTableTest, TabGoesThroughTheRowButtonsThenTheButtonsBelow) {
+    display(six_slots_with_files());
+    click(panel->button_show_hide);
+    // Rebuild so that the row buttons are younger than the buttons under the table.
+    display(six_slots_with_files());
+
+    std::vector<QWidget*> expected;
+    for (int rank = 2; rank <= 6; ++rank) {
+        expected.push_back(panel->table_row_list[rank]->button);
+    }
+    expected.push_back(button_with_text(panel, "Refresh"));
+    expected.push_back(button_with_text(panel, "Open save file\nfrom newest slot"));
+    expected.push_back(button_with_text(panel, "Go back to directory\nselection"));
+    expected.push_back(panel->button_show_hide);
+
+    expected.front()->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), expected.front());
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "step " << i;
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game_specific_constants.h"
+#include "gui_specific/image_container.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::pair<std::string, std::string>>& images() {
+    static const std::vector<std::pair<std::string, std::string>> table = {
+        {SWORD_DURABILITY, "sword_60.png"},    {BOW_DURABILITY, "bow_60.png"},
+        {SHIELD_DURABILITY, "shield_60.png"},  {HEALTH_REFILL, "heart_60.png"},
+        {ARROW_REFILL, "arrow_60.png"},        {RUPEE_REFILL, "money_60.png"},
+        {MATERIALS_REFILL, "material_60.png"}, {Z_DEVICE_REFILL, "z_device_60.png"},
+    };
+    return table;
+}
+
+TEST(ImageContainer, LoadsEveryImageAtItsOwnSizeWithATransparentBackground) {
+    const ImageContainer container;
+    for (const auto& [id, file] : images()) {
+        const QPixmap& image = container.get_image(id);
+        EXPECT_EQ(image.size(), QSize(60, 60)) << file;
+        const QImage pixels = image.toImage();
+        EXPECT_TRUE(pixels.hasAlphaChannel()) << file;
+        EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0) << file << ": the corner is not transparent";
+    }
+    EXPECT_THROW(container.get_image("no such image"), std::out_of_range);
+}
+
+TEST(ImageContainer, LooksInImagesUnderTheWorkingDirectory) {
+    EXPECT_EQ(ImageContainer::_resolve_path("sword_60.png"), "images/sword_60.png");
+}
+
+// Runs the body in a working directory holding a copy of the images in which one file is
+// missing or damaged.
+class BrokenImages : public ::testing::TestWithParam<std::size_t> {
+protected:
+    void SetUp() override {
+        original_directory = fs::current_path();
+        fs::create_directory(temp.path() / "images");
+        for (const auto& [id, file] : images()) {
+            fs::copy_file(original_directory / "images" / file, temp.path() / "images" / file);
+        }
+        fs::current_path(temp.path());
+    }
+    void TearDown() override { fs::current_path(original_directory); }
+
+    std::string expect_failure_naming(const std::string& file) {
+        try {
+            ImageContainer container;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+            return error.what();
+        }
+        ADD_FAILURE() << "the images loaded without " << file;
+        return {};
+    }
+
+    TempDir temp;
+    fs::path original_directory;
+};
+
+TEST_P(BrokenImages, AMissingImageStopsTheLoadingWithItsName) {
+    const std::string file = images()[GetParam()].second;
+    fs::remove(temp.path() / "images" / file);
+    expect_failure_naming(file);
+}
+
+TEST_P(BrokenImages, AnImageThatIsNotAPictureStopsTheLoadingWithItsName) {
+    const std::string file = images()[GetParam()].second;
+    std::ofstream(temp.path() / "images" / file, std::ios::trunc) << "not a picture";
+    expect_failure_naming(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, BrokenImages, ::testing::Range<std::size_t>(0, 8));
+
+} // namespace
