@@ -129,3 +129,7 @@ void Dialogs::reset_test_seam() {
     seam() = TestSeam{};
     seam().test_mode = true;
 }
+
+void Dialogs::open_real_dialogs() {
+    seam().test_mode = false;
+}

@@ -32,5 +32,9 @@ public:
     static QList<Shown> take_shown();
     // Calls that found no queued answer while in test mode, since the last reset.
     static int unanswered_calls();
+    // Clears the queues and the record and turns test mode on.
     static void reset_test_seam();
+    // Test mode off: calls with no queued answer open the real dialogs (for tests of the real
+    // boxes, which close them from the event loop).
+    static void open_real_dialogs();
 };

@@ -143,8 +143,18 @@ void place(QWidget* widget, const Placement& placement) {
     if (index >= 0) {
         delete grid->takeAt(index);
     }
-    grid->addItem(new PlacedItem(widget, placement), placement.row, placement.column,
-                  qMax(placement.rowspan, 1), qMax(placement.columnspan, 1));
+    const int rowspan = qMax(placement.rowspan, 1);
+    const int columnspan = qMax(placement.columnspan, 1);
+    grid->addItem(new PlacedItem(widget, placement), placement.row, placement.column, rowspan,
+                  columnspan);
+    // A widget spanning several rows or columns that needs more room than they have takes it
+    // from the last one of its span; the others keep the size of their own content.
+    if (rowspan > 1 && grid->rowStretch(placement.row + rowspan - 1) == 0) {
+        grid->setRowStretch(placement.row + rowspan - 1, 1);
+    }
+    if (columnspan > 1 && grid->columnStretch(placement.column + columnspan - 1) == 0) {
+        grid->setColumnStretch(placement.column + columnspan - 1, 1);
+    }
     widget->QWidget::show();
 }
 

@@ -34,7 +34,8 @@ struct Placement {
 QGridLayout* grid_of(QWidget* parent);
 
 // Places the widget on its parent's grid and shows it. Placing a widget that is placed already
-// moves it to the new placement.
+// moves it to the new placement. A widget that spans several rows (columns) and needs more room
+// than they have enlarges only the last row (column) of its span.
 void place(QWidget* widget, const Placement& placement);
 
 // Takes the widget off its parent's grid and hides it; it stays alive and can be placed again.

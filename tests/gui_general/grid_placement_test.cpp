@@ -156,3 +156,30 @@ TEST(GridPlacement, AWidgetWithoutParentIsRefusedWithAClearError) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GridPlacement, ASpanningWidgetTakesTheRoomItLacksFromTheLastRowAndColumnOfItsSpan) {
+    QWidget parent;
+    Block content(&parent, QSize(40, 20));
+    Block below(&parent, QSize(30, 10));
+    Block tall(&parent, QSize(5, 100));
+    Block wide(&parent, QSize(90, 5));
+    place(&content, at(0, 0));
+    place(&below, at(1, 0, STICKY_NW));
+    Placement down = at(0, 10);
+    down.rowspan = 11;
+    place(&tall, down);
+    Placement across = at(10, 0);
+    across.columnspan = 11;
+    place(&wide, across);
+    lay_out(parent);
+    // The tall block spans row 10 too, which takes the 70 pixels rows 0 and 1 do not cover.
+    EXPECT_EQ(parent.size(), QSize(90, 100));
+    EXPECT_EQ(wide.geometry().top(), 30 + (70 - 5) / 2);
+    // Rows 0 and 1 and column 0 keep the size of their content.
+    EXPECT_EQ(content.geometry(), QRect(0, 0, 40, 20));
+    EXPECT_EQ(below.geometry(), QRect(0, 20, 30, 10));
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+#include "gui_specific/gui_main.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game_specific_constants.h"
+#include "gui_general/dialogs.h"
+#include "gui_general/grid_placement.h"
+#include "gui_general/named_style.h"
+#include "gui_specific/frame_for_directory_select.h"
+#include "gui_specific/frame_for_item_restore.h"
+#include "gui_specific/frame_for_messages.h"
+#include "gui_specific/frame_for_slot_table.h"
+#include "gui_support/recording_requests.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct GUIMainTest : ::testing::Test {
+    GUIMainTest() : gui(std::make_unique<GUIMain>(requests)) {}
+
+    QString messages() const {
+        return gui->messages_panel()->textbox_messages_from_processes->toPlainText();
+    }
+    // Which of the directory, slot table, item restore and message panels are shown.
+    std::vector<bool> shown_panels() const {
+        return {gui->directory_select_panel()->isVisibleTo(gui->window()),
+                gui->slot_table_panel()->isVisibleTo(gui->window()),
+                gui->item_restore_panel()->isVisibleTo(gui->window()),
+                gui->messages_panel()->isVisibleTo(gui->window())};
+    }
+    std::pair<int, int> cell_of(QWidget* panel) const {
+        QGridLayout* grid = grid_of(gui->window());
+        const int index = grid->indexOf(panel);
+        if (index < 0) {
+            return {-1, -1};
+        }
+        int row = 0, column = 0, rowspan = 0, columnspan = 0;
+        grid->getItemPosition(index, &row, &column, &rowspan, &columnspan);
+        return {row, column};
+    }
+    void show_window() {
+        gui->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gui->window()));
+    }
+
+    RecordingRequests requests;
+    std::unique_ptr<GUIMain> gui;
+};
+
+TEST_F(GUIMainTest, ItStartsInDirectorySelectionWithTheMessagePanelBeside) {
+    EXPECT_EQ(gui->window()->windowTitle(), "Brallowick Mendrevy - TOTK");
+    EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(cell_of(gui->directory_select_panel()), std::make_pair(0, 0));
+    EXPECT_EQ(cell_of(gui->messages_panel()), std::make_pair(0, 3));
+    EXPECT_EQ(cell_of(gui->slot_table_panel()), std::make_pair(-1, -1));
+    EXPECT_EQ(cell_of(gui->item_restore_panel()), std::make_pair(-1, -1));
+    EXPECT_EQ(messages(), "");
+    EXPECT_TRUE(requests.calls.empty());
+}
+
+struct ModeCase {
+    const char* name;
+    void (GUIMain::*enter)();
+    std::vector<bool> shown;
+    int work_column;
+};
+
+class GUIMainModes : public GUIMainTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
+    show_window();
+    // From every other mode, and again from itself.
+    for (auto from : {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
+                      &GUIMain::enter_item_restore_mode, GetParam().enter}) {
+        (gui.get()->*from)();
+        (gui.get()->*GetParam().enter)();
+        EXPECT_EQ(shown_panels(), GetParam().shown);
+        QWidget* work = GetParam().work_column == 0 ? gui->directory_select_panel()
+                        : GetParam().work_column == 1
+                            ? static_cast<QWidget*>(gui->slot_table_panel())
+                            : gui->item_restore_panel();
+        EXPECT_EQ(cell_of(work), std::make_pair(0, GetParam().work_column));
+        EXPECT_EQ(cell_of(gui->messages_panel()), std::make_pair(0, 3));
+        QApplication::processEvents();
+        // Outer spacing 10 on the right of the work panel and 10 on the left of the messages.
+        EXPECT_EQ(gui->messages_panel()->geometry().left(), work->geometry().right() + 1 + 20);
+        EXPECT_EQ(gui->window()->size(), gui->window()->sizeHint());
+    }
+    EXPECT_TRUE(requests.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GUIMainModes,
+    ::testing::Values(
+        ModeCase{"DirectorySelect",
+                 &GUIMain::enter_directory_select_mode,
+                 {true, false, false, true},
+                 0},
+        ModeCase{"SlotTable", &GUIMain::enter_slot_table_mode, {false, true, false, true}, 1},
+        ModeCase{"ItemRestore", &GUIMain::enter_item_restore_mode, {false, false, true, true}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GUIMainTest, AModeChangeLeavesThePanelsContentsAlone) {
+    gui->display_directory_of_save_slots("/home/user/saves");
+    gui->enable_directory_confirm_button();
+    gui->display_message_from_process("kept");
+    gui->enter_slot_table_mode();
+    gui->enter_item_restore_mode();
+    gui->enter_directory_select_mode();
+    EXPECT_EQ(gui->directory_select_panel()->textbox_save_slots_directory->toPlainText(),
+              "/home/user/saves");
+    EXPECT_TRUE(gui->directory_select_panel()->confirm_button->isEnabled());
+    EXPECT_EQ(messages(), "kept\n");
+}
+
+TEST_F(GUIMainTest, EnlargingTheWindowMovesNoPanelAndGrowsNone) {
+    show_window();
+    QApplication::processEvents();
+    const QRect directory = gui->directory_select_panel()->geometry();
+    const QRect messages_at = gui->messages_panel()->geometry();
+    gui->window()->resize(gui->window()->size() + QSize(400, 300));
+    grid_of(gui->window())->activate();
+    QApplication::processEvents();
+    EXPECT_EQ(gui->directory_select_panel()->geometry(), directory);
+    EXPECT_EQ(gui->messages_panel()->geometry(), messages_at);
+}
+
+struct ForwardCase {
+    const char* name;
+    std::function<void(GUIMain&)> operation;
+    Calls expected;
+};
+
+class GUIMainForwarding : public GUIMainTest, public ::testing::WithParamInterface<ForwardCase> {};
+
+TEST_P(GUIMainForwarding, PanelOperationsReachTheControllerUnchanged) {
+    GetParam().operation(*gui);
+    EXPECT_EQ(requests.calls, GetParam().expected);
+    EXPECT_EQ(messages(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, GUIMainForwarding,
+    ::testing::Values(ForwardCase{"Confirm",
+                                  [](GUIMain& g) { g.on_confirm_and_continue_request(); },
+                                  {"on_confirm_and_continue_request()"}},
+                      ForwardCase{"Refresh",
+                                  [](GUIMain& g) { g.on_save_slot_refresh_request(); },
+                                  {"on_refresh_save_slot_table_request()"}},
+                      ForwardCase{"OpenNewest",
+                                  [](GUIMain& g) { g.on_open_save_slot_request(0); },
+                                  {"on_open_file_at_slot_index_request(0)"}},
+                      ForwardCase{"OpenOlder",
+                                  [](GUIMain& g) { g.on_open_save_slot_request(5); },
+                                  {"on_open_file_at_slot_index_request(5)"}},
+                      ForwardCase{"ImageButton",
+                                  [](GUIMain& g) { g.on_item_restore_request(SWORD_DURABILITY); },
+                                  {"on_item_restore_request(sword durability, 0)"}},
+                      ForwardCase{
+                          "Refill",
+                          [](GUIMain& g) { g.on_item_restore_request(RUPEE_REFILL, 999999); },
+                          {"on_item_restore_request(rupee refill, 999999)"}},
+                      ForwardCase{"Write",
+                                  [](GUIMain& g) { g.on_write_changes_request(); },
+                                  {"on_write_save_data_to_file_request()"}},
+                      ForwardCase{"Discard",
+                                  [](GUIMain& g) { g.on_discard_changes_request(); },
+                                  {"on_discard_save_data_request()"}},
+                      ForwardCase{"DiscardAndReload",
+                                  [](GUIMain& g) { g.on_discard_changes_and_reload_request(); },
+                                  {"on_discard_save_data_and_reload_request()"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GUIMainTest, GoingBackFromTheSlotTableTellsTheControllerNothing) {
+    gui->enter_slot_table_mode();
+    gui->on_go_back_to_directory_select_request();
+    EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_TRUE(requests.calls.empty());
+}
+
+TEST_F(GUIMainTest, AValueNotSetIsOneLineWithNoBlankLineBefore) {
+    gui->display_message_from_process("earlier");
+    gui->on_value_not_set(ARROW_REFILL);
+    EXPECT_EQ(messages(), "earlier\narrow refill value is not set\n");
+    EXPECT_TRUE(requests.calls.empty());
+}
+
+TEST_F(GUIMainTest, TheHelpIsAppendedWholeOnEveryClickAfterABlankTitleBlank) {
+    const QString help = "\n" + QString::fromStdString(DIR_SELECT_MESSAGE_TITLE) + "\n\n" +
+                         QString::fromStdString(DIR_SELECT_MESSAGE) + "\n";
+    QPushButton* info = nullptr;
+    for (QPushButton* button : gui->directory_select_panel()->findChildren<QPushButton*>()) {
+        if (button->text() == "Info about selecting\nthe directory") {
+            info = button;
+        }
+    }
+    ASSERT_NE(info, nullptr);
+    show_window();
+    QTest::mouseClick(info, Qt::LeftButton);
+    QTest::mouseClick(info, Qt::LeftButton);
+    EXPECT_EQ(messages(), help + help);
+    EXPECT_TRUE(requests.calls.empty());
+    EXPECT_TRUE(messages().startsWith(
+        "\nInfo about selecting the parent directory of the TOTK save slots\n\nThe parent "
+        "directory of the TOTK save slots will have subdirectories named: slot_00, slot_01, "
+        "slot_02, etc\n\n"));
+    EXPECT_TRUE(messages().contains(
+        "\\MANY_ZEROS_THEN_SMALL_NUMBER\\1\nbut using this directory did not work:\n...\\user"));
+}
+
+TEST_F(GUIMainTest, ChoosingADirectoryShowsTheTipThenTheChooserAndSendsThePathAsBytes) {
+    const QString chosen = QString::fromUtf8("/home/jörg/My Saves");
+    for (bool tip_closed_by_ok : {true, false}) {
+        Dialogs::queue_box_answer(tip_closed_by_ok);
+        Dialogs::queue_path_answer(chosen);
+        gui->on_select_directory_request();
+    }
+    const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+    ASSERT_EQ(shown.size(), 4);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(shown[i].kind, "information");
+        EXPECT_EQ(shown[i].title, "Tip");
+        EXPECT_EQ(shown[i].text.toStdString(), DIR_SELECT_POP_UP);
+        EXPECT_EQ(shown[i + 1].kind, "directory");
+        EXPECT_EQ(shown[i + 1].title.toStdString(), DIR_SELECT_TITLE);
+    }
+    const std::string bytes = "/home/j\xc3\xb6rg/My Saves";
+    EXPECT_EQ(requests.calls, (Calls{"on_set_directory_of_save_slots_request(" + bytes + ")",
+                                     "on_set_directory_of_save_slots_request(" + bytes + ")"}));
+}
+
+TEST_F(GUIMainTest, CancelledChoosersChangeNothing) {
+    gui->display_message_from_process("before");
+    Dialogs::queue_box_answer(true);
+    Dialogs::queue_path_answer("");
+    gui->on_select_directory_request();
+    Dialogs::queue_path_answer("");
+    gui->on_select_individual_file_request();
+    EXPECT_TRUE(requests.calls.empty());
+    EXPECT_EQ(messages(), "before\n");
+    EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(Dialogs::take_shown().size(), 3);
+}
+
+TEST_F(GUIMainTest, TheFileChooserOffersSaveFilesFirstThenAllFiles) {
+    Dialogs::queue_path_answer("/tmp/elsewhere/progress.sav");
+    gui->on_select_individual_file_request();
+    const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].kind, "file");
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_EQ(shown[0].text, "save data files (progress.sav);;all files (*.*)");
+    EXPECT_EQ(requests.calls,
+              (Calls{"on_open_individual_file_request(/tmp/elsewhere/progress.sav)"}));
+}
+
+TEST_F(GUIMainTest, PopUpsCarryTheExactTexts) {
+    Dialogs::queue_box_answer(true);
+    Dialogs::queue_box_answer(true);
+    Dialogs::queue_box_answer(false);
+    gui->display_popup_info("Error: no save data is loaded");
+    EXPECT_TRUE(gui->display_write_to_file_warning());
+    EXPECT_FALSE(gui->display_write_to_file_warning());
+    const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].kind, "information");
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_EQ(shown[0].text, "Error: no save data is loaded");
+    EXPECT_EQ(shown[1].kind, "warning");
+    EXPECT_EQ(shown[1].title, "WARNING");
+    EXPECT_EQ(shown[1].text,
+              "There is always a risk of data loss when using tools like this. By using this app "
+              "you are accepting responsibility for any data loss.\n\nThis app will attempt "
+              "to:\n- Create a backup of the current save file\n- Write a new save file\n- Delete "
+              "older backup files in some cases");
+}
+
+TEST_F(GUIMainTest, ViewOperationsReachTheirPanels) {
+    gui->display_directory_of_save_slots("---");
+    EXPECT_EQ(gui->directory_select_panel()->textbox_save_slots_directory->toPlainText(), "---");
+    EXPECT_FALSE(gui->directory_select_panel()->confirm_button->isEnabled());
+    gui->enable_directory_confirm_button();
+    EXPECT_TRUE(gui->directory_select_panel()->confirm_button->isEnabled());
+    gui->display_message_from_process("\nfirst\nsecond");
+    EXPECT_EQ(messages(), "\nfirst\nsecond\n");
+    EXPECT_TRUE(requests.calls.empty());
+}
+
+// A controller that fails in the middle of a request.
+class FailingRequests : public RecordingRequests {
+public:
+    void on_confirm_and_continue_request() override {
+        RecordingRequests::on_confirm_and_continue_request();
+        throw std::runtime_error("cannot list the directory");
+    }
+};
+
+TEST(GUIMainEventLoop, AnErrorFromTheControllerLeavesTheWindowAsItWas) {
+    FailingRequests requests;
+    GUIMain gui(requests);
+    gui.enable_directory_confirm_button();
+    gui.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.window()));
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(gui.directory_select_panel()->confirm_button, Qt::LeftButton);
+    QTest::mouseClick(gui.directory_select_panel()->confirm_button, Qt::LeftButton);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("cannot list the directory"), std::string::npos) << written;
+    EXPECT_EQ(requests.calls.size(), 2u);
+    EXPECT_TRUE(gui.window()->isVisible());
+    EXPECT_TRUE(gui.directory_select_panel()->isVisible());
+    EXPECT_TRUE(gui.directory_select_panel()->confirm_button->isEnabled());
+}
+
+// Colours as a screen shows them: the centre of a widget drawn by itself.
+QColor colour_at_centre(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+TEST_F(GUIMainTest, FramesLabelsAndButtonsShowTheColoursOfTheirStyles) {
+    show_window();
+    QWidget* panel = gui->directory_select_panel();
+    // Extra widgets that name the styles no rule configures.
+    auto* probe_frame = new QFrame(panel);
+    set_named_style(probe_frame, FRAME_MID);
+    auto* probe_label = new QLabel(panel);
+    set_named_style(probe_label, FRAME_INNER);
+    auto* plain_label = new QLabel(panel);
+    for (QWidget* probe : {static_cast<QWidget*>(probe_frame), static_cast<QWidget*>(probe_label),
+                           static_cast<QWidget*>(plain_label)}) {
+        probe->resize(20, 20);
+    }
+    QLabel* title = nullptr;
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->text() == "Directory selection") {
+            title = label;
+        }
+    }
+    ASSERT_NE(title, nullptr);
+    const QColor mid("#90B090");
+    const QColor inner("#C0D0C0");
+    EXPECT_EQ(panel->grab().toImage().pixelColor(2, 2), mid);
+    EXPECT_EQ(colour_at_centre(probe_frame), mid);
+    EXPECT_EQ(colour_at_centre(probe_label), inner);
+    EXPECT_EQ(colour_at_centre(plain_label), inner);
+    const QImage title_image = title->grab().toImage();
+    EXPECT_EQ(title_image.pixelColor(0, 0), mid);
+    EXPECT_EQ(colour_at_centre(gui->directory_select_panel()->textbox_save_slots_directory),
+              QColor("#303030"));
+
+    const QImage window = gui->window()->grab().toImage();
+    EXPECT_EQ(window.pixelColor(2, 2), QColor("#C0C0D0"));
+    // Inside the panel's outer spacing the window shows; inside the panel, its own colour.
+    const QPoint panel_corner = panel->geometry().topLeft();
+    EXPECT_EQ(window.pixelColor(panel_corner + QPoint(-3, 5)), QColor("#C0C0D0"));
+    EXPECT_EQ(window.pixelColor(panel_corner + QPoint(2, 2)), mid);
+}
+
+TEST_F(GUIMainTest, AButtonIsDrawnInTheInnerColour) {
+    show_window();
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : gui->directory_select_panel()->findChildren<QPushButton*>()) {
+        if (candidate->text() == "Select new\ndirectory") {
+            button = candidate;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    const QImage image = button->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 4, image.height() / 2), QColor("#C0D0C0"));
+    EXPECT_EQ(image.pixelColor(image.width() * 3 / 4, image.height() - 4), QColor("#C0D0C0"));
+}
+
+} // namespace
