@@ -1,7 +1,9 @@
 #include "model/save_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Only the quantity limits are taken from here; they are shared with the user interface.
 #include "game_specific_constants.h"
@@ -38,6 +40,22 @@ const FieldRow FIELD_ROWS[] = {
      SaveData::ZONAI_DEVICE_LIMIT, &SaveData::z_device_address_int},
 };
 
+// The bytes a kept field spans: its word, or a list's words up to and including its terminator
+// (the terminator is read, so it belongs to the list). The field is known to lie inside.
+std::uint64_t extent_in_bytes(const std::vector<std::uint8_t>& bytes, std::uint64_t position,
+                              const FieldRow& row) {
+    if (row.kind != FieldKind::indirect_list) {
+        return 4;
+    }
+    for (std::uint64_t i = 0; i < row.limit; ++i) {
+        const std::uint8_t* word = bytes.data() + position + 4 * i;
+        if (std::equal(word, word + 4, SaveData::TERMINATE_PATTERN_BYTES.begin())) {
+            return 4 * (i + 1);
+        }
+    }
+    return 4 * static_cast<std::uint64_t>(row.limit);
+}
+
 void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char* message_prefix) {
     if (quantity < 0 || quantity > max_quantity) {
         throw ValueError(message_prefix + std::to_string(quantity));
@@ -48,6 +66,7 @@ void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char
 
 SaveData::SaveData(Bytes bytearray, SaveDataListener& listener)
     : ByteData(std::move(bytearray), listener), save_data_listener(listener) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> taken; // [begin, end) of kept fields
     for (const FieldRow& row : FIELD_ROWS) {
         save_data_listener.on_save_data_message(row.message);
         std::optional<std::uint64_t> position;
@@ -68,6 +87,21 @@ SaveData::SaveData(Bytes bytearray, SaveDataListener& listener)
                                     : is_word_inside(*position);
             if (!inside) {
                 position.reset();
+            }
+        }
+        // Fields of a save never share a byte. Where a file makes them overlap, raising one
+        // could lower another (a word straddling two fields) or move a list's terminator, so the
+        // later of two overlapping fields is absent.
+        if (position) {
+            const std::uint64_t end = *position + extent_in_bytes(m_bytearray, *position, row);
+            for (const auto& [taken_begin, taken_end] : taken) {
+                if (*position < taken_end && taken_begin < end) {
+                    position.reset();
+                    break;
+                }
+            }
+            if (position) {
+                taken.emplace_back(*position, end);
             }
         }
         this->*row.field = position;

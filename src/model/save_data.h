@@ -8,8 +8,9 @@
 #include "model/save_data_listener.h"
 
 // The game's save: where each of the nine values lies, and the restore and refill operations.
-// A field whose tag is not found exactly once, or whose word or list would not lie wholly
-// inside the buffer, is absent; the file is then not a save of the game.
+// A field whose tag is not found exactly once, whose word or list would not lie wholly inside
+// the buffer, or which would share a byte with an earlier field, is absent; the file is then
+// not a save of the game.
 class SaveData : public ByteData {
 public:
     static constexpr std::uint32_t SWORD_DURABILITY_PATTERN = 0x62D0128B;
