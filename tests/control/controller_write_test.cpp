@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
+#include <cctype>
 
 #include "model/file_system.h"
 #include "model/save_data.h"
@@ -21,12 +21,18 @@ std::string only_name(const Path& directory, const std::string& suffix) {
     return names.empty() ? std::string() : names.front();
 }
 
-// The backups of progress.sav of one kind, sorted; look-alikes left out.
+// The backups of progress.sav of one kind ("progress." 8 digits "." 6 digits "." kind),
+// sorted; look-alikes left out.
 std::vector<std::string> backups(const Path& directory, const std::string& kind) {
-    const std::regex pattern(R"(progress\.\d{8}\.\d{6}\.)" + kind);
+    const std::string shape = "progress.dddddddd.dddddd." + kind;
     std::vector<std::string> names;
     for (const auto& name : names_ending_with(directory, kind)) {
-        if (std::regex_match(name, pattern)) {
+        bool fits = name.size() == shape.size();
+        for (std::size_t i = 0; fits && i < name.size(); ++i) {
+            fits = shape[i] == 'd' && i < 24 ? std::isdigit(static_cast<unsigned char>(name[i]))
+                                             : name[i] == shape[i];
+        }
+        if (fits) {
             names.push_back(name);
         }
     }
