@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,10 @@ struct TypedCase {
     std::int64_t value;
     QString text_after;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << "group " << c.group << " typed \"" << c.typed.toStdString() << "\"";
+}
 
 class TypedAmounts : public ItemRestoreTest, public ::testing::WithParamInterface<TypedCase> {};
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,10 @@ struct WidthCase {
     std::vector<SlotEntry> entries;
     std::vector<int> expected_widths;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlotTableWidths : public SlotTableTest, public ::testing::WithParamInterface<WidthCase> {};
 
