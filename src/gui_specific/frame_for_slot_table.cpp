@@ -1,5 +1,6 @@
 #include "gui_specific/frame_for_slot_table.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -75,6 +76,9 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_ta
     auto* button_frame = new QFrame(inner);
     set_named_style(button_frame, FRAME_INNER);
     place(button_frame, Placement{.row = 2, .column = 0, .sticky = STICKY_NSEW});
+    // The frame is as wide as the table area; its spare width goes to an empty column after the
+    // buttons, so that they stay together on the left.
+    grid_of(button_frame)->setColumnStretch(4, 1);
 
     _refresh_button = new QPushButton("Refresh", button_frame);
     connect(_refresh_button, &QPushButton::clicked, this,
