@@ -110,7 +110,7 @@ protected:
 
     Path saves() const { return root / "saves"; }
 
-    // A slot holding a save built from spec, written by the game at the given time.
+    // A slot holding a save with the given fields, written by the game at the given time.
     Path make_slot(const std::string& name, const SaveSpec& spec = {}, double time = GAME_TIME) {
         const Path slot = saves() / name;
         std::filesystem::create_directories(slot);

@@ -13,7 +13,7 @@ using ::testing::ElementsAreArray;
 
 class RestoreTest : public ControllerTest {
 protected:
-    // Opens a save built from spec as an individual file and forgets the calls so far.
+    // Opens a save with the given fields as an individual file and forgets the calls so far.
     void open(const SaveSpec& spec = {}) {
         SaveBuilder::write("progress.sav", spec);
         start();
