@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <cmath>
 
 namespace {
 
@@ -61,14 +62,19 @@ int requested_width(const QWidget* widget) {
 }
 
 void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines) {
-    const QFontMetrics metrics(text_area->font());
-    const int frame = 2 * text_area->frameWidth();
-    const int document_margin = 2 * static_cast<int>(text_area->document()->documentMargin() + 0.5);
-    const QMargins viewport = text_area->contentsMargins();
-    // One pixel more than the characters need, so that a full line does not wrap.
-    const int width = metrics.horizontalAdvance(QLatin1Char('0')) * characters + 1 +
-                      document_margin + frame + viewport.left() + viewport.right();
-    const int height = metrics.lineSpacing() * lines + document_margin + frame + viewport.top() +
-                       viewport.bottom();
+    // Fractional advances matter over sixty characters.
+    const QFontMetricsF metrics(text_area->font());
+    const double document_margin = 2 * text_area->document()->documentMargin();
+    // The contents margins hold the frame; one pixel more keeps a full line from wrapping.
+    const QMargins frame = text_area->contentsMargins();
+    const int width =
+        static_cast<int>(
+            std::ceil(metrics.horizontalAdvance(QLatin1Char('0')) * characters + document_margin)) +
+        1 + frame.left() + frame.right();
+    // The text area gives each line a whole number of pixels and counts a line as shown only
+    // with one pixel to spare below it.
+    const int height = static_cast<int>(std::ceil(metrics.lineSpacing())) * lines +
+                       static_cast<int>(std::ceil(document_margin)) + 1 + frame.top() +
+                       frame.bottom();
     text_area->setFixedSize(width, height);
 }
