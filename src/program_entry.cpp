@@ -1,4 +1,6 @@
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -6,8 +8,60 @@
 #include "gui_specific/gui_main.h"
 #include "main.h"
 
+namespace {
+
+const char* const NO_DISPLAY_HELP =
+    "No display found: brallowick-totk is a desktop program and needs a window system.\n"
+    "On a machine without a screen, run it under a virtual display, from the project's root:\n"
+    "    xvfb-run -a ./scripts/run.sh\n";
+
+const char* const DISPLAY_FAILED_HELP =
+    "brallowick-totk could not open its window (see the message above).\n"
+    "If this machine has no screen, run it under a virtual display, from the project's root:\n"
+    "    xvfb-run -a ./scripts/run.sh\n";
+
+bool is_set(const char* name) {
+    return !qEnvironmentVariableIsEmpty(name);
+}
+
+// Qt ends the program when it cannot reach a display; say so plainly first, before it would.
+bool display_is_missing() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty()) {
+        return !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY");
+    }
+    if (platform.startsWith("xcb")) {
+        return !is_set("DISPLAY");
+    }
+    if (platform.startsWith("wayland")) {
+        return !is_set("WAYLAND_DISPLAY");
+    }
+#endif
+    return false;
+}
+
+// A display that is named but cannot be opened ends Qt with a fatal message: add the help and
+// leave with an ordinary failure instead of an abort.
+void on_startup_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fputs(DISPLAY_FAILED_HELP, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (display_is_missing()) {
+        std::fputs(NO_DISPLAY_HELP, stderr);
+        return 1;
+    }
+    const QtMessageHandler previous_handler = qInstallMessageHandler(on_startup_message);
     SafeApplication application(argc, argv);
+    qInstallMessageHandler(previous_handler);
     try {
         Main controller([](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
             return std::make_unique<GUIMain>(listener);
