@@ -1,5 +1,6 @@
 #include "gui_specific/frame_for_item_restore.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -96,6 +97,9 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_ite
     }
     place(make_label(restore, QString(), FRAME_INNER),
           Placement{.row = 100, .column = 0, .columnspan = 101, .ipadx = 115});
+    // The sub-panel is stretched to the height of the refill sub-panel; the spare height goes
+    // below its content instead of into its rows.
+    grid_of(restore)->setRowStretch(101, 1);
 
     // Refill sub-panel: four groups, each with its own amount control.
     QFrame* refill = make_frame(inner, FRAME_INNER);
