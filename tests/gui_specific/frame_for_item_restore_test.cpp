@@ -274,6 +274,23 @@ TEST_F(ItemRestoreTest, SaveButtonsSendTheirRequestsInEitherMode) {
     EXPECT_EQ(requests.calls, expected);
 }
 
+TEST_F(ItemRestoreTest, RestoreImagesFollowTheirHeadingWithoutAGap) {
+    QApplication::processEvents();
+    QLabel* heading = nullptr;
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->text() == "Click these wobbins to restore weapon\ndurability and health") {
+            heading = label;
+        }
+    }
+    ASSERT_NE(heading, nullptr);
+    QPushButton* sword = button_named(panel, SWORD_DURABILITY);
+    ASSERT_NE(sword, nullptr);
+    // The sub-panel is taller than its content; the heading keeps its own height and the
+    // first image follows it after the two 5 pixel spacings.
+    EXPECT_EQ(heading->height(), heading->sizeHint().height());
+    EXPECT_EQ(sword->y(), heading->geometry().bottom() + 1 + 10);
+}
+
 TEST_F(ItemRestoreTest, ShowsItsTexts) {
     QStringList texts;
     for (QLabel* label : panel->findChildren<QLabel*>()) {

@@ -278,6 +278,24 @@ TEST_F(SlotTableTest, ButtonsUnderTheTableSendTheirRequests) {
     EXPECT_TRUE(gui->directory_select_panel()->isVisible());
 }
 
+TEST_F(SlotTableTest, ButtonsUnderTheTableStayTogetherOnTheLeft) {
+    display(six_slots_with_files());
+    // With the row buttons the table is wider than the buttons under it.
+    click(panel->button_show_hide);
+    QApplication::processEvents();
+    ASSERT_GT(panel->frame_slot_table->width(),
+              panel->button_show_hide->parentWidget()->childrenRect().width() + 20);
+    const std::vector<QPushButton*> buttons = {
+        button_with_text(panel, "Refresh"),
+        button_with_text(panel, "Open save file\nfrom newest slot"),
+        button_with_text(panel, "Go back to directory\nselection"), panel->button_show_hide};
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        ASSERT_NE(buttons[i], nullptr);
+        // 5 pixels of outer spacing on each side of each button, nothing more.
+        EXPECT_EQ(buttons[i]->x(), buttons[i - 1]->geometry().right() + 1 + 10) << i;
+    }
+}
+
 TEST_F(SlotTableTest, ShowsItsTitleAndHint) {
     QStringList texts;
     for (QLabel* label : panel->findChildren<QLabel*>()) {
