@@ -39,7 +39,7 @@ public:
     virtual void flush_directory(const Path& directory) = 0;
     // Entry names in the order the file system gives them.
     virtual std::vector<std::string> list_directory(const Path& directory) = 0;
-    // False for a missing path; other failures to examine the path are errors.
+    // False for a missing path or a link loop; other failures to examine the path are errors.
     virtual bool is_regular_file(const Path& path) = 0;
     virtual bool is_directory(const Path& path) = 0;
     virtual FileTime modification_time(const Path& path) = 0;

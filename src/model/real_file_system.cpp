@@ -139,6 +139,12 @@ int os_list_directory(const char* path, std::vector<std::string>& names) {
     return error;
 }
 
+// A path that resolves to nothing is no file and no directory: it is missing (ENOENT, ENOTDIR),
+// or it is a link that leads back to itself (ELOOP), which no later call can follow either.
+bool names_nothing(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
 [[noreturn]] void fail(const char* action, const std::filesystem::path& path, int error) {
     throw FileSystemError(action, path, std::error_code(error, std::system_category()));
 }
@@ -248,7 +254,7 @@ std::vector<std::string> RealFileSystem::list_directory(const Path& directory) {
 bool RealFileSystem::is_regular_file(const Path& path) {
     struct stat info {};
     const int error = os_stat(path.c_str(), info);
-    if (error == ENOENT || error == ENOTDIR) {
+    if (names_nothing(error)) {
         return false;
     }
     if (error != 0) {
@@ -260,7 +266,7 @@ bool RealFileSystem::is_regular_file(const Path& path) {
 bool RealFileSystem::is_directory(const Path& path) {
     struct stat info {};
     const int error = os_stat(path.c_str(), info);
-    if (error == ENOENT || error == ENOTDIR) {
+    if (names_nothing(error)) {
         return false;
     }
     if (error != 0) {
