@@ -1,0 +1,512 @@
+// Every file-system call that a request makes fails in turn, through the controller. A clean
+// run first counts the calls of each operation; then, for each operation and each of its calls,
+// a fresh directory is prepared and exactly that call fails. Whatever fails: the user gets a
+// pop-up and a message naming the step, the path and the reason; progress.sav is complete (old
+// or new); the game's original survives; no temporary file is left; the changes are either
+// written or still open; and once the fault is gone the same request succeeds.
+#include "controller_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "model/file_system.h"
+#include "support/faulty_file_system.h"
+
+namespace controller_test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Operation = FaultyFileSystem::Operation;
+
+const SaveSpec SWORDS_RESTORED = spec_with([](SaveSpec& s) { s.swords = {255, 255, 300}; });
+const SaveSpec SWORDS_AND_BOWS_RESTORED = spec_with([](SaveSpec& s) {
+    s.swords = {255, 255, 300};
+    s.bows = {255, 255};
+});
+// Old backups in the save's directory, dated before the game's save so they sort first.
+constexpr int OLD_BACKUPS_OF_EACH_KIND = 5;
+const std::string OLD_BACKUP_TEXT = "old";
+constexpr int FAULT = EIO;
+
+// Steps injected over the whole run, reported at the end.
+std::size_t g_steps_injected = 0;
+
+class StepCounterReport : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::cout << "fault injection: " << g_steps_injected << " file-system steps failed in turn"
+                  << std::endl;
+    }
+};
+const auto* const g_report = ::testing::AddGlobalTestEnvironment(new StepCounterReport);
+
+std::vector<std::string> entries_of(const Path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Hidden names are the store's temporary files; none may outlive a request.
+void expect_no_temporary_file(const Path& directory) {
+    for (const std::string& name : entries_of(directory)) {
+        EXPECT_NE(name.front(), '.') << "left behind: " << (directory / name);
+    }
+}
+
+// The one pop-up and the message of a failed step: both name the step ("could not ..."), a path
+// in the directory concerned (never a hidden temporary one) and the system's reason.
+void expect_reported(const std::vector<std::string>& calls, const Path& where) {
+    std::vector<std::string> popups;
+    std::vector<std::string> messages;
+    for (const std::string& call : calls) {
+        if (call.rfind("popup: ", 0) == 0) {
+            popups.push_back(call);
+        } else if (call.rfind("message: ", 0) == 0) {
+            messages.push_back(call);
+        }
+    }
+    ASSERT_EQ(popups.size(), 1u) << ::testing::PrintToString(calls);
+    const std::string reason = std::strerror(FAULT);
+    const auto names_the_failure = [&](const std::string& text) {
+        return text.find("could not ") != std::string::npos &&
+               text.find(where.string()) != std::string::npos &&
+               text.find(": " + reason) != std::string::npos;
+    };
+    EXPECT_TRUE(names_the_failure(popups.front())) << popups.front();
+    EXPECT_THAT(popups.front(), Not(HasSubstr((where / ".").string())));
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), names_the_failure))
+        << ::testing::PrintToString(messages);
+}
+
+std::size_t popups_in(const std::vector<std::string>& calls) {
+    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [](const auto& call) {
+        return call.rfind("popup: ", 0) == 0;
+    }));
+}
+
+// Counts every call a request makes, per operation, with the scenario's standing faults planned.
+std::map<Operation, std::size_t> count_calls(FaultyFileSystem& faulty,
+                                             const std::function<void()>& plan,
+                                             const std::function<void()>& request) {
+    faulty.clear();
+    plan();
+    request();
+    std::map<Operation, std::size_t> counts;
+    for (Operation operation : FaultyFileSystem::all_operations) {
+        counts[operation] = faulty.calls(operation);
+    }
+    return counts;
+}
+
+class FaultInjectionTest : public ControllerTest {
+protected:
+    FaultyFileSystem faulty;
+    FileSystem::Override installed{faulty};
+
+    // A fresh directory for one case, under the working directory.
+    Path fresh_base(const std::string& name) {
+        const Path base = root / name;
+        std::filesystem::create_directories(base);
+        return base;
+    }
+
+    // Forgets the program of the previous case and starts one remembering `saves`.
+    void restart_with(const Path& saves) {
+        main.reset();
+        write_text(root / PERSIST_PATH_FILENAME, saves.string());
+        start();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+struct WriteScenario {
+    std::string label;
+    bool from_slot;
+    bool written_before;   // this tool wrote the file already: no .orig is made this time
+    bool links_impossible; // the file system cannot link: the original is kept as a copy
+};
+
+void PrintTo(const WriteScenario& s, std::ostream* os) {
+    *os << s.label;
+}
+
+class WriteFaultTest : public FaultInjectionTest,
+                       public ::testing::WithParamInterface<WriteScenario> {
+protected:
+    Path save;
+    Bytes original; // the game's bytes
+    Bytes previous; // progress.sav before the faulted write
+    Bytes changed;  // what the faulted write is to put there
+
+    // Lays out the directory, opens the save and changes it, ready for the write request.
+    void prepare(const std::string& case_name) {
+        const WriteScenario& s = GetParam();
+        const Path base = fresh_base(case_name);
+        const Path saves = base / "saves";
+        const Path directory = s.from_slot ? saves / "slot_00" : base / "single";
+        std::filesystem::create_directories(saves / "slot_00");
+        std::filesystem::create_directories(directory);
+        save = directory / SAVE_FILE_NAME;
+        SaveBuilder::write(save);
+        set_modification_time(save, GAME_TIME);
+        for (int day = 1; day <= OLD_BACKUPS_OF_EACH_KIND; ++day) {
+            for (const char* kind : {".orig", ".mod"}) {
+                write_text(directory /
+                               ("progress.2023010" + std::to_string(day) + ".000000" + kind),
+                           OLD_BACKUP_TEXT);
+            }
+        }
+        original = read_bytes(save);
+        previous = original;
+        changed = SaveBuilder::build(SWORDS_RESTORED);
+
+        restart_with(saves);
+        open();
+        main->on_item_restore_request(SWORD_DURABILITY);
+        if (s.written_before) {
+            main->on_write_save_data_to_file_request();
+            ASSERT_EQ(read_bytes(save), changed);
+            previous = changed;
+            changed = SaveBuilder::build(SWORDS_AND_BOWS_RESTORED);
+            open();
+            main->on_item_restore_request(BOW_DURABILITY);
+        }
+        ASSERT_TRUE(main->save_data && main->save_data->is_data_modified());
+        view->clear();
+    }
+
+    void open() {
+        if (GetParam().from_slot) {
+            main->on_confirm_and_continue_request();
+            main->on_open_file_at_slot_index_request(0);
+        } else {
+            main->on_open_individual_file_request(save.string());
+        }
+    }
+
+    // Plans the scenario's standing faults (not counted as injected steps).
+    void plan_scenario() {
+        if (GetParam().links_impossible) {
+            faulty.fail(Operation::hard_link, 1, EPERM);
+        }
+    }
+
+    // What must hold after any write request, faulted or not.
+    void expect_nothing_lost() {
+        const Path directory = save.parent_path();
+        const Bytes on_disk = read_bytes(save);
+        EXPECT_TRUE(on_disk == previous || on_disk == changed) << "progress.sav is torn";
+        const Path orig = directory / backup_name(GAME_TIME, ".orig");
+        EXPECT_TRUE(on_disk == original ||
+                    (std::filesystem::exists(orig) && read_bytes(orig) == original))
+            << "the game's original is gone";
+        for (const std::string& name : names_ending_with(directory, ".mod")) {
+            const Bytes copy = read_bytes(directory / name);
+            EXPECT_TRUE(copy == Bytes(OLD_BACKUP_TEXT.begin(), OLD_BACKUP_TEXT.end()) ||
+                        copy == previous || copy == changed)
+                << "torn copy " << name;
+        }
+        expect_no_temporary_file(directory);
+        // The changes are either on disk or still open.
+        if (main->save_data) {
+            EXPECT_TRUE(main->save_data->is_data_modified());
+            EXPECT_EQ(main->save_data->get_bytearray(), changed);
+            EXPECT_EQ(view->mode(), "item restore");
+        } else {
+            EXPECT_EQ(on_disk, changed) << "the save was closed but its changes are not on disk";
+        }
+    }
+
+    // With the fault gone, the write (or, when it went through, a refresh) succeeds.
+    void expect_recovery() {
+        faulty.clear();
+        plan_scenario();
+        view->clear();
+        if (main->save_data) {
+            main->on_write_save_data_to_file_request();
+            EXPECT_EQ(popups_in(view->since_clear()), 0u)
+                << ::testing::PrintToString(view->since_clear());
+            EXPECT_FALSE(main->save_data);
+            EXPECT_EQ(view->mode(), GetParam().from_slot ? "slot table" : "directory select");
+        } else if (GetParam().from_slot) {
+            main->on_refresh_save_slot_table_request();
+            EXPECT_EQ(view->since_clear().back(), "message: \nSave slot table refreshed");
+        }
+        EXPECT_EQ(read_bytes(save), changed);
+        const Path directory = save.parent_path();
+        EXPECT_EQ(read_bytes(directory / backup_name(GAME_TIME, ".orig")), original);
+        expect_no_temporary_file(directory);
+        if (GetParam().from_slot) {
+            EXPECT_LE(names_ending_with(directory, ".orig").size(), 4u);
+            EXPECT_LE(names_ending_with(directory, ".mod").size(), 4u);
+        } else {
+            // Backups of an individual file are never deleted.
+            EXPECT_GE(names_ending_with(directory, ".orig").size(),
+                      std::size_t{OLD_BACKUPS_OF_EACH_KIND + 1});
+        }
+    }
+};
+
+TEST_P(WriteFaultTest, EveryStepOfTheWriteFailsInTurnAndNothingIsLost) {
+    const WriteScenario& s = GetParam();
+    prepare("calibration");
+    const auto counts = count_calls(
+        faulty, [&] { plan_scenario(); }, [&] { main->on_write_save_data_to_file_request(); });
+    ASSERT_EQ(read_bytes(save), changed) << "the clean write failed";
+    ASSERT_TRUE(view->popups().empty());
+
+    std::size_t injected = 0;
+    for (const auto& [operation, count] : counts) {
+        if (s.links_impossible && operation == Operation::hard_link) {
+            continue; // the scenario's own fault already fails the one link
+        }
+        for (std::size_t nth = 1; nth <= count; ++nth) {
+            const std::string step =
+                FaultyFileSystem::name_of(operation) + "_" + std::to_string(nth);
+            SCOPED_TRACE(s.label + ": " + step + " fails");
+            prepare(step);
+            faulty.clear();
+            plan_scenario();
+            faulty.fail(operation, nth, FAULT);
+
+            EXPECT_NO_THROW(main->on_write_save_data_to_file_request());
+
+            // The planned call fails whenever it is made.
+            if (faulty.calls(operation) < nth) {
+                // Fewer calls than in the clean run (a second that did not tick): a clean write.
+                EXPECT_EQ(read_bytes(save), changed);
+                continue;
+            }
+            ++injected;
+            // The slot, or for the slot table the save-slot directory above it.
+            expect_reported(view->since_clear(), save.parent_path().parent_path());
+            expect_nothing_lost();
+            expect_recovery();
+        }
+    }
+    g_steps_injected += injected;
+    std::cout << s.label << ": " << injected << " steps failed in turn" << std::endl;
+    // Every scenario goes through reading times, listing, writing, renaming and flushing.
+    EXPECT_GE(injected, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, WriteFaultTest,
+    ::testing::Values(WriteScenario{"SlotWrittenByTheGame", true, false, false},
+                      WriteScenario{"SlotWrittenByThisTool", true, true, false},
+                      WriteScenario{"IndividualFile", false, false, false},
+                      WriteScenario{"SlotOnAFileSystemWithoutLinks", true, false, true}),
+    [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------------------------
+// Reading the save: opening from a slot, opening a single file, reopening after a discard
+
+enum class ReadRequest { open_slot, open_individual, reopen };
+
+struct ReadScenario {
+    std::string label;
+    ReadRequest request;
+};
+
+void PrintTo(const ReadScenario& s, std::ostream* os) {
+    *os << s.label;
+}
+
+class ReadFaultTest : public FaultInjectionTest,
+                      public ::testing::WithParamInterface<ReadScenario> {
+protected:
+    Path save;
+
+    void prepare(const std::string& case_name) {
+        const Path saves = fresh_base(case_name) / "saves";
+        std::filesystem::create_directories(saves / "slot_00");
+        save = saves / "slot_00" / SAVE_FILE_NAME;
+        SaveBuilder::write(save);
+        set_modification_time(save, GAME_TIME);
+        restart_with(saves);
+        main->on_confirm_and_continue_request();
+        if (GetParam().request == ReadRequest::reopen) {
+            main->on_open_file_at_slot_index_request(0);
+            main->on_item_restore_request(SWORD_DURABILITY);
+        }
+        view->clear();
+    }
+
+    void request() {
+        switch (GetParam().request) {
+        case ReadRequest::open_slot:
+            main->on_open_file_at_slot_index_request(0);
+            break;
+        case ReadRequest::open_individual:
+            main->on_open_individual_file_request(save.string());
+            break;
+        case ReadRequest::reopen:
+            main->on_discard_save_data_and_reload_request();
+            break;
+        }
+    }
+};
+
+TEST_P(ReadFaultTest, EveryStepOfReadingFailsInTurnAndALaterOpenWorks) {
+    const ReadScenario& s = GetParam();
+    prepare("calibration");
+    const auto counts = count_calls(
+        faulty, [] {}, [&] { request(); });
+    ASSERT_TRUE(main->save_data) << "the clean read failed";
+
+    std::size_t injected = 0;
+    for (const auto& [operation, count] : counts) {
+        for (std::size_t nth = 1; nth <= count; ++nth) {
+            const std::string step =
+                FaultyFileSystem::name_of(operation) + "_" + std::to_string(nth);
+            SCOPED_TRACE(s.label + ": " + step + " fails");
+            prepare(step);
+            const Bytes before = read_bytes(save);
+            faulty.clear();
+            faulty.fail(operation, nth, FAULT);
+
+            EXPECT_NO_THROW(request());
+
+            ASSERT_EQ(faulty.failures_fired(), 1u);
+            ++injected;
+            expect_reported(view->since_clear(), save.parent_path());
+            EXPECT_FALSE(main->save_data);
+            EXPECT_FALSE(main->current_data_from_slot);
+            EXPECT_EQ(read_bytes(save), before);
+
+            // The program goes on: the way back and a new open work.
+            faulty.clear();
+            view->clear();
+            main->on_discard_save_data_request();
+            main->on_confirm_and_continue_request();
+            main->on_open_file_at_slot_index_request(0);
+            ASSERT_TRUE(main->save_data);
+            EXPECT_EQ(view->mode(), "item restore");
+            EXPECT_EQ(popups_in(view->since_clear()), 0u);
+        }
+    }
+    g_steps_injected += injected;
+    std::cout << s.label << ": " << injected << " steps failed in turn" << std::endl;
+    EXPECT_GE(injected, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, ReadFaultTest,
+    ::testing::Values(ReadScenario{"OpenASlot", ReadRequest::open_slot},
+                      ReadScenario{"OpenASingleFile", ReadRequest::open_individual},
+                      ReadScenario{"ReopenAfterDiscarding", ReadRequest::reopen}),
+    [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------------------------
+// Choosing the save-slot directory: checking it, remembering it, building the slot table
+
+struct DirectoryScenario {
+    std::string label;
+    bool remembered_before; // a remembered-path file exists already (its bits are kept)
+};
+
+void PrintTo(const DirectoryScenario& s, std::ostream* os) {
+    *os << s.label;
+}
+
+class DirectoryFaultTest : public FaultInjectionTest,
+                           public ::testing::WithParamInterface<DirectoryScenario> {
+protected:
+    Path saves;
+    std::string remembered_before;
+
+    void prepare(const std::string& case_name) {
+        const Path base = fresh_base(case_name);
+        saves = base / "saves";
+        std::filesystem::create_directories(saves / "slot_00");
+        std::filesystem::create_directories(saves / "slot_01");
+        SaveBuilder::write(saves / "slot_00" / SAVE_FILE_NAME);
+        write_text(saves / "slot_00" / "progress.20230101.000000.mod", OLD_BACKUP_TEXT);
+        main.reset();
+        std::filesystem::remove(root / PERSIST_PATH_FILENAME);
+        remembered_before.clear();
+        if (GetParam().remembered_before) {
+            remembered_before = (base / "elsewhere").string();
+            write_text(root / PERSIST_PATH_FILENAME, remembered_before);
+        }
+        start();
+        view->clear();
+    }
+
+    void request() { main->on_set_directory_of_save_slots_request(saves.string()); }
+
+    std::optional<std::string> remembered() const {
+        const Path file = root / PERSIST_PATH_FILENAME;
+        if (!std::filesystem::exists(file)) {
+            return std::nullopt;
+        }
+        const Bytes bytes = read_bytes(file);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_P(DirectoryFaultTest, EveryStepOfChoosingFailsInTurnAndALaterChoiceWorks) {
+    const DirectoryScenario& s = GetParam();
+    prepare("calibration");
+    const auto counts = count_calls(
+        faulty, [] {}, [&] { request(); });
+    ASSERT_EQ(remembered(), saves.string()) << "the clean choice failed";
+
+    std::size_t injected = 0;
+    for (const auto& [operation, count] : counts) {
+        for (std::size_t nth = 1; nth <= count; ++nth) {
+            const std::string step =
+                FaultyFileSystem::name_of(operation) + "_" + std::to_string(nth);
+            SCOPED_TRACE(s.label + ": " + step + " fails");
+            prepare(step);
+            faulty.clear();
+            faulty.fail(operation, nth, FAULT);
+
+            EXPECT_NO_THROW(request());
+
+            ASSERT_EQ(faulty.failures_fired(), 1u);
+            ++injected;
+            // Every path involved lies under the working directory.
+            expect_reported(view->since_clear(), root);
+            // The remembered-path file is whole: the earlier text, or the new one.
+            const std::optional<std::string> now = remembered();
+            if (s.remembered_before) {
+                EXPECT_TRUE(now == remembered_before || now == saves.string()) << *now;
+            } else {
+                EXPECT_TRUE(!now || *now == saves.string()) << *now;
+            }
+            expect_no_temporary_file(root);
+            expect_no_temporary_file(saves / "slot_00");
+
+            faulty.clear();
+            view->clear();
+            request();
+            EXPECT_EQ(remembered(), saves.string());
+            EXPECT_EQ(view->mode(), "slot table");
+            EXPECT_EQ(view->since_clear().back(), "mode: slot table");
+            ASSERT_TRUE(main->slot_name_date_status_tuple_list);
+            EXPECT_EQ(main->slot_name_date_status_tuple_list->size(), 2u);
+        }
+    }
+    g_steps_injected += injected;
+    std::cout << s.label << ": " << injected << " steps failed in turn" << std::endl;
+    EXPECT_GE(injected, 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, DirectoryFaultTest,
+                         ::testing::Values(DirectoryScenario{"NothingRememberedYet", false},
+                                           DirectoryScenario{"ReplacingARememberedDirectory",
+                                                             true}),
+                         [](const auto& info) { return info.param.label; });
+
+} // namespace
+} // namespace controller_test
