@@ -5,7 +5,8 @@
 // Input layout: the save is every byte but a trailer of TRAILER_SIZE bytes at the end (a shorter
 // input is all save and runs no operation). The trailer holds four amount words (arrows, rupees,
 // materials, z-devices; little-endian) and then OPERATION_COUNT bytes, each choosing one of the
-// eight restores and refills.
+// eight restores and refills. Operations run only on a save with all nine fields, as in the
+// program.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@
 
 namespace {
 
+// The checks themselves carry no coverage feedback: it would only steer the fuzzer towards the
+// checker's own branches, and its comparison hooks would cost more than the model under test.
+#define CHECKER __attribute__((no_sanitize("coverage")))
+
 constexpr std::size_t AMOUNT_COUNT = 4;
 constexpr std::size_t OPERATION_COUNT = 16;
 constexpr std::size_t TRAILER_SIZE = 4 * AMOUNT_COUNT + OPERATION_COUNT;
@@ -36,26 +41,26 @@ public:
     void on_byte_data_pattern_value_found(std::uint32_t, std::uint32_t) override {}
 };
 
-[[noreturn]] void violation(const char* what, std::uint64_t position = 0) {
+[[noreturn]] CHECKER void violation(const char* what, std::uint64_t position = 0) {
     std::fprintf(stderr, "save data fuzzer: %s (position %llu)\n", what,
                  static_cast<unsigned long long>(position));
     std::abort();
 }
 
-void check(bool condition, const char* what, std::uint64_t position = 0) {
+CHECKER void check(bool condition, const char* what, std::uint64_t position = 0) {
     if (!condition) {
         violation(what, position);
     }
 }
 
-std::uint32_t word_at(const std::vector<std::uint8_t>& bytes, std::uint64_t position) {
+CHECKER std::uint32_t word_at(const std::vector<std::uint8_t>& bytes, std::uint64_t position) {
     return static_cast<std::uint32_t>(bytes[position]) |
            static_cast<std::uint32_t>(bytes[position + 1]) << 8 |
            static_cast<std::uint32_t>(bytes[position + 2]) << 16 |
            static_cast<std::uint32_t>(bytes[position + 3]) << 24;
 }
 
-bool is_terminator(const std::vector<std::uint8_t>& bytes, std::uint64_t position) {
+CHECKER bool is_terminator(const std::vector<std::uint8_t>& bytes, std::uint64_t position) {
     return bytes[position] == 0xFF && bytes[position + 1] == 0xFF && bytes[position + 2] == 0xFF &&
            bytes[position + 3] == 0xFF;
 }
@@ -67,8 +72,8 @@ struct FieldWords {
     std::optional<std::uint64_t> max_heart_word;
 };
 
-void add_list(FieldWords& words, const std::vector<std::uint8_t>& bytes,
-              const std::optional<std::uint64_t>& start, std::uint32_t limit) {
+CHECKER void add_list(FieldWords& words, const std::vector<std::uint8_t>& bytes,
+                      const std::optional<std::uint64_t>& start, std::uint32_t limit) {
     if (!start) {
         return;
     }
@@ -84,8 +89,8 @@ void add_list(FieldWords& words, const std::vector<std::uint8_t>& bytes,
     }
 }
 
-void add_word(std::vector<std::uint64_t>& list, const std::vector<std::uint8_t>& bytes,
-              const std::optional<std::uint64_t>& position) {
+CHECKER void add_word(std::vector<std::uint64_t>& list, const std::vector<std::uint8_t>& bytes,
+                      const std::optional<std::uint64_t>& position) {
     if (!position) {
         return;
     }
@@ -94,7 +99,7 @@ void add_word(std::vector<std::uint64_t>& list, const std::vector<std::uint8_t>&
     list.push_back(*position);
 }
 
-FieldWords field_words(const SaveData& save, const std::vector<std::uint8_t>& bytes) {
+CHECKER FieldWords field_words(const SaveData& save, const std::vector<std::uint8_t>& bytes) {
     FieldWords words;
     add_list(words, bytes, save.sword_durability_address_int, SaveData::SWORD_LIMIT);
     add_list(words, bytes, save.bow_durability_address_int, SaveData::BOW_LIMIT);
@@ -116,13 +121,13 @@ FieldWords field_words(const SaveData& save, const std::vector<std::uint8_t>& by
     return words;
 }
 
-bool inside_word(std::uint64_t byte, std::uint64_t word) {
+CHECKER bool inside_word(std::uint64_t byte, std::uint64_t word) {
     return byte >= word && byte < word + 4;
 }
 
 // Compares the buffer before and after one operation.
-void check_step(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after,
-                const FieldWords& words) {
+CHECKER void check_step(const std::vector<std::uint8_t>& before,
+                        const std::vector<std::uint8_t>& after, const FieldWords& words) {
     check(after.size() == before.size(), "the buffer's length changed");
     for (std::uint64_t position : words.quantity_words) {
         check(word_at(after, position) >= word_at(before, position), "a quantity was lowered",
@@ -172,12 +177,12 @@ std::int64_t amount_from(std::uint32_t word, std::int64_t max_quantity) {
     return static_cast<std::int64_t>(static_cast<std::int32_t>(word));
 }
 
-void check_counts(const SaveData::Counts& counts, std::uint32_t limit) {
+CHECKER void check_counts(const SaveData::Counts& counts, std::uint32_t limit) {
     check(counts.first <= counts.second, "more words written than visited");
     check(counts.second <= limit, "more words visited than the list's limit");
 }
 
-void check_raise(const SaveData::Values& values, std::int64_t amount) {
+CHECKER void check_raise(const SaveData::Values& values, std::int64_t amount) {
     const std::uint64_t expected =
         values.first >= static_cast<std::uint64_t>(amount) ? values.first : amount;
     check(values.second == expected, "a single refill did not end at the larger value");
@@ -223,10 +228,8 @@ void run_operation(SaveData& save, std::uint8_t choice, const std::int64_t amoun
         check(save.is_data_modified() == was_modified, "a refused amount changed the flag");
         return;
     } catch (const std::logic_error&) {
-        // Only on a save with a field absent, which the program never keeps.
-        check(!save.are_all_addresses_set(), "an operation failed on a complete save");
-        check(save.get_bytearray() == before, "a failed operation changed the buffer");
-        return;
+        // Absent fields and words outside the buffer: never so on a complete save.
+        violation("an operation failed on a complete save");
     }
     check(!was_modified || save.is_data_modified(), "the modified flag went back to false");
 }
@@ -244,7 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!save.is_data_modified(), "a new save counts as modified");
     check(std::equal(save.get_bytearray().begin(), save.get_bytearray().end(), data),
           "construction changed the buffer");
-    if (!has_trailer) {
+    // The program keeps only a save with all nine fields; only such a save is ever changed.
+    if (!has_trailer || !save.are_all_addresses_set()) {
         return 0;
     }
 
