@@ -69,16 +69,16 @@ GUIMain::~GUIMain() {
 void GUIMain::_create_styles() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The buttons of drop-down choices take their colour from the palette, which keeps the
-    // theme's own drawing of their arrow.
+    // The palette's button colour reaches what the style sheet below leaves to the theme, such
+    // as the arrow box of a drop-down choice.
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Button, QColor(QString::fromLatin1(COLOR_INNER)));
     QApplication::setPalette(palette);
 
     // Frames and labels: QLabel and the text areas derive from QFrame, so the later, equally
-    // specific rules win for them. Push buttons are drawn flat so that they show the inner
-    // colour itself (the theme would lighten it), with a darker face while pressed. Boxes and
-    // choosers keep the theme's own look.
+    // specific rules win for them. Push buttons and drop-down choices are drawn flat so that
+    // they show the inner colour itself (the theme would lighten it), with a darker face while
+    // pressed. Boxes and choosers keep the theme's own look.
     const QString mid = QString::fromLatin1(COLOR_MID);
     const QString inner = QString::fromLatin1(COLOR_INNER);
     qApp->setStyleSheet(
@@ -93,6 +93,9 @@ void GUIMain::_create_styles() {
             "QPushButton:focus { border-color: #3C503C; }\n"
             "QPushButton:pressed { background-color: #A6B8A6; }\n"
             "QPushButton:disabled { color: #8C948C; border-color: #A4AEA4; }\n"
+            "QComboBox { background-color: %2; border: 1px solid #7D8A7D; border-radius: 3px;"
+            " padding: 2px 4px; }\n"
+            "QComboBox:focus { border-color: #3C503C; }\n"
             "QDialog QFrame, QDialog QLabel, QMenu QFrame, QToolTip { "
             "background-color: palette(window); }\n"
             "QDialog QAbstractScrollArea, QComboBox QAbstractScrollArea "

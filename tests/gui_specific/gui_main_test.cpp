@@ -1,6 +1,7 @@
 #include "gui_specific/gui_main.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -380,6 +381,16 @@ TEST_F(GUIMainTest, AButtonIsDrawnInTheInnerColour) {
     const QImage image = button->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 4, image.height() / 2), QColor("#C0D0C0"));
     EXPECT_EQ(image.pixelColor(image.width() * 3 / 4, image.height() - 4), QColor("#C0D0C0"));
+}
+
+TEST_F(GUIMainTest, ADropDownChoiceIsDrawnInTheInnerColour) {
+    auto* choice = new QComboBox(gui->directory_select_panel());
+    choice->addItems({"50", "999"});
+    choice->resize(choice->sizeHint());
+    show_window();
+    const QImage image = choice->grab().toImage();
+    EXPECT_EQ(image.pixelColor(3, image.height() / 2), QColor("#C0D0C0"));
+    EXPECT_EQ(image.pixelColor(image.width() / 3, 3), QColor("#C0D0C0"));
 }
 
 } // namespace
