@@ -26,10 +26,16 @@ const QPixmap& ImageContainer::get_image(const std::string& image_name) const {
     return found->second;
 }
 
-// The one place that decides where the images live: images/ under the working directory, so
-// the program finds them when started from the project's root.
+// The one place that decides where the images live. The packaged program carries them as
+// resources, so it starts from any folder (its menu entry runs it from the home directory);
+// the plain build reads images/ under the working directory, so the program finds them when
+// started from the project's root.
 QString ImageContainer::_resolve_path(const QString& image_name) {
+#ifdef BRALLOWICK_PACKAGED
+    return QStringLiteral(":/images/") + image_name;
+#else
     return QStringLiteral("images/") + image_name;
+#endif
 }
 
 void ImageContainer::_load_image(const std::string& key_name, const QString& filename) {

@@ -36,6 +36,34 @@ TEST(ImageContainer, LoadsEveryImageAtItsOwnSizeWithATransparentBackground) {
     EXPECT_THROW(container.get_image("no such image"), std::out_of_range);
 }
 
+#ifdef BRALLOWICK_PACKAGED
+
+// The packaged program carries its images and starts from any folder.
+TEST(ImageContainer, LooksOnlyInsideTheProgram) {
+    EXPECT_EQ(ImageContainer::_resolve_path("sword_60.png"), ":/images/sword_60.png");
+}
+
+TEST(ImageContainer, LoadsEveryImageInAFolderWhoseImagesAreBroken) {
+    TempDir temp;
+    fs::create_directory(temp.path() / "images");
+    for (const auto& [id, file] : images()) {
+        std::ofstream(temp.path() / "images" / file) << "not a picture";
+    }
+    const fs::path original_directory = fs::current_path();
+    fs::current_path(temp.path());
+    try {
+        const ImageContainer container;
+        for (const auto& [id, file] : images()) {
+            EXPECT_EQ(container.get_image(id).size(), QSize(60, 60)) << file;
+        }
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    fs::current_path(original_directory);
+}
+
+#else
+
 TEST(ImageContainer, LooksInImagesUnderTheWorkingDirectory) {
     EXPECT_EQ(ImageContainer::_resolve_path("sword_60.png"), "images/sword_60.png");
 }
@@ -82,5 +110,7 @@ TEST_P(BrokenImages, AnImageThatIsNotAPictureStopsTheLoadingWithItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, BrokenImages, ::testing::Range<std::size_t>(0, 8));
+
+#endif
 
 } // namespace

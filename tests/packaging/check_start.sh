@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the built program in a fresh working directory and checks how its start-up ends.
+#
+#     check_start.sh <program> starts                 # empty working directory
+#     check_start.sh <program> starts-beside-broken   # working directory with unreadable images/
+#     check_start.sh <program> stops <text>           # must end non-zero, naming <text>
+#
+# "starts": the program is still running after a few seconds and has written no error; it is
+# then ended. The program reads no command line and no environment, so it is watched from
+# outside. Run it with QT_QPA_PLATFORM=offscreen when there is no display.
+set -euo pipefail
+program="$1"
+expectation="$2"
+settle_seconds=4
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir "$work/run"
+cd "$work/run"
+
+case "$expectation" in
+starts | starts-beside-broken)
+    if [ "$expectation" = starts-beside-broken ]; then
+        # A packaged program must not even look here.
+        mkdir images
+        for name in sword bow shield heart arrow money material z_device; do
+            echo "not a picture" >"images/${name}_60.png"
+        done
+    fi
+    "$program" 2>"$work/stderr" &
+    pid=$!
+    for _ in $(seq 1 $((settle_seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            pid=""
+            echo "FAIL: the program ended at start-up with status $status:" >&2
+            cat "$work/stderr" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    if grep -Eiq 'could not start|cannot load|error' "$work/stderr"; then
+        echo "FAIL: the program is running but wrote an error:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
+    echo "the program started from $work/run and was still running after ${settle_seconds}s"
+    ;;
+stops)
+    expected_text="$3"
+    status=0
+    timeout 60 "$program" 2>"$work/stderr" || status=$?
+    if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
+        echo "FAIL: expected the program to stop at start-up, but its status was $status" >&2
+        exit 1
+    fi
+    if ! grep -Fq "$expected_text" "$work/stderr"; then
+        echo "FAIL: the program stopped (status $status) without naming $expected_text:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
+    echo "the program stopped with status $status:"
+    cat "$work/stderr"
+    ;;
+*)
+    echo "unknown expectation: $expectation" >&2
+    exit 2
+    ;;
+esac
