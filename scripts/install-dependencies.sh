@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth librsvg2-bin
+    xvfb xauth librsvg2-bin x11-utils dpkg-dev
 )
 
 missing=()
