@@ -58,7 +58,8 @@ std::optional<WholeNumber> parse_whole_number(const QString& text) {
         return std::nullopt;
     }
     if (number.digits.empty()) {
-        number.digits = "0";
+        // Appended rather than assigned: GCC 12 warns falsely (-Wrestrict) on the assignment.
+        number.digits.push_back('0');
         number.negative = false;
     }
     return number;

@@ -45,7 +45,12 @@ Path temporary_path_for(const Path& target) {
     for (char& letter : tail) {
         letter = letters[pick(generator)];
     }
-    return directory_of(target) / ("." + target.filename().string() + ".tmp-" + tail);
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += ".tmp-";
+    name += tail;
+    return directory_of(target) / name;
 }
 
 bool is_name_taken(const FileSystemError& error) {
