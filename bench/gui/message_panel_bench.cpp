@@ -38,7 +38,14 @@ void BM_Append(benchmark::State& state) {
     state.counters["lines"] =
         static_cast<double>(shown.panel.textbox_messages_from_processes->document()->blockCount());
 }
-BENCHMARK(BM_Append)->Arg(100)->Arg(100000)->Iterations(APPENDS)->Unit(benchmark::kMicrosecond);
+// Repeated, since a machine shared with other work makes single runs noisy; compare the medians.
+BENCHMARK(BM_Append)
+    ->Arg(100)
+    ->Arg(100000)
+    ->Iterations(APPENDS)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same with the redraw that follows every append in the running program.
 void BM_AppendAndRedraw(benchmark::State& state) {
@@ -54,6 +61,8 @@ BENCHMARK(BM_AppendAndRedraw)
     ->Arg(100)
     ->Arg(100000)
     ->Iterations(APPENDS)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
