@@ -3,10 +3,12 @@
 // Run from the project's root (the window loads its images from images/ there).
 #include <QCoreApplication>
 #include <QEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +52,10 @@ void build_once(FrameForSlotTable& panel, const std::vector<SlotEntry>& entries)
     // What the event loop does next: the old rows are deleted, then the new widgets polished
     // and laid out.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents();
+    // Handling an event can post more; the event loop handles those before the next click.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 struct Window {
@@ -87,7 +92,15 @@ void BM_BuildSlotTable(benchmark::State& state) {
 BENCHMARK(BM_BuildSlotTable)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Both sizes in one run, alternating so that both see the same machine load; reports the
-// ratio of 1,000 slots to 100 slots (at most 12 is acceptable).
+// ratio of 1,000 slots to 100 slots (at most 12 is acceptable). Each size counts its fastest
+// build in processor time of this thread, so that other programs on the machine, which can only
+// slow a build down, do not blur the ratio.
+double thread_cpu_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void BM_SlotTableGrowth(benchmark::State& state) {
     Window window(state);
     if (window.panel == nullptr) {
@@ -95,28 +108,25 @@ void BM_SlotTableGrowth(benchmark::State& state) {
     }
     const std::vector<SlotEntry> small = make_slots(100);
     const std::vector<SlotEntry> large = make_slots(1000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration small_total{};
-    Clock::duration large_total{};
+    double small_best = std::numeric_limits<double>::infinity();
+    double large_best = std::numeric_limits<double>::infinity();
     // Each timed build replaces a table of its own size, as a refresh does.
-    const auto timed_build = [&](const std::vector<SlotEntry>& entries, Clock::duration& total) {
+    const auto timed_build = [&](const std::vector<SlotEntry>& entries, double& best) {
         build_once(*window.panel, entries);
-        const auto start = Clock::now();
+        const double start = thread_cpu_ms();
         build_once(*window.panel, entries);
-        total += Clock::now() - start;
+        best = std::min(best, thread_cpu_ms() - start);
     };
     for (auto _ : state) {
-        timed_build(small, small_total);
-        timed_build(large, large_total);
+        for (int i = 0; i < 5; ++i) {
+            timed_build(small, small_best);
+        }
+        timed_build(large, large_best);
     }
-    const double iterations = static_cast<double>(state.iterations());
-    const auto to_ms = [](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count();
-    };
-    state.counters["ms_100"] = to_ms(small_total) / iterations;
-    state.counters["ms_1000"] = to_ms(large_total) / iterations;
-    state.counters["ratio"] = to_ms(large_total) / to_ms(small_total);
+    state.counters["ms_100"] = small_best;
+    state.counters["ms_1000"] = large_best;
+    state.counters["ratio"] = large_best / small_best;
 }
-BENCHMARK(BM_SlotTableGrowth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SlotTableGrowth)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
