@@ -10,15 +10,21 @@
 
 namespace {
 
+// The installed program starts from any folder; the plain build only from the project's root.
+#ifdef BRALLOWICK_PACKAGED
+#define UNDER_A_VIRTUAL_DISPLAY "run it under a virtual display:\n    xvfb-run -a brallowick-totk\n"
+#else
+#define UNDER_A_VIRTUAL_DISPLAY                                                                    \
+    "run it under a virtual display, from the project's root:\n    xvfb-run -a ./scripts/run.sh\n"
+#endif
+
 const char* const NO_DISPLAY_HELP =
     "No display found: brallowick-totk is a desktop program and needs a window system.\n"
-    "On a machine without a screen, run it under a virtual display, from the project's root:\n"
-    "    xvfb-run -a ./scripts/run.sh\n";
+    "On a machine without a screen, " UNDER_A_VIRTUAL_DISPLAY;
 
 const char* const DISPLAY_FAILED_HELP =
     "brallowick-totk could not open its window (see the message above).\n"
-    "If this machine has no screen, run it under a virtual display, from the project's root:\n"
-    "    xvfb-run -a ./scripts/run.sh\n";
+    "If this machine has no screen, " UNDER_A_VIRTUAL_DISPLAY;
 
 bool is_set(const char* name) {
     return !qEnvironmentVariableIsEmpty(name);
