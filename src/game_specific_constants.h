@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+// The quantity limits (ARROW_MAX_QTY ...) live with the model, which enforces them.
+#include "model/quantity_limits.h"
+
 // Request identifiers: the request type of a restore or refill, the key of its image, and the
 // start of its "value is not set" message.
 inline const std::string SWORD_DURABILITY = "sword durability";
@@ -14,11 +17,6 @@ inline const std::string RUPEE_REFILL = "rupee refill";
 inline const std::string MATERIALS_REFILL = "materials refill";
 inline const std::string Z_DEVICE_REFILL = "z-device refill";
 
-// The largest quantity that may be requested; the smallest is 0.
-inline constexpr std::int64_t ARROW_MAX_QTY = 999;
-inline constexpr std::int64_t RUPEE_MAX_QTY = 999999;
-inline constexpr std::int64_t MATERIALS_MAX_QTY = 999;
-inline constexpr std::int64_t Z_DEVICE_MAX_QTY = 999;
 
 // Save slot layout.
 inline const std::string SAVE_SLOT_PREFIX = "slot_";

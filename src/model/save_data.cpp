@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-// Only the quantity limits are taken from here; they are shared with the user interface.
-#include "game_specific_constants.h"
+#include "model/quantity_limits.h"
 #include "model/value_error.h"
 
 namespace {
