@@ -1,87 +1,50 @@
 #include "gui_specific/frame_for_directory_select.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "gui_general/named_style.h"
-#include "gui_general/widget_sizing.h"
 #include "gui_specific/gui_main.h"
-
-namespace {
-
-Placement at(int row, int column, int sticky, int padx = 0, int pady = 0) {
-    Placement placement;
-    placement.row = row;
-    placement.column = column;
-    placement.sticky = sticky;
-    placement.padx = padx;
-    placement.pady = pady;
-    return placement;
-}
-
-} // namespace
+#include "gui_specific/panel_parts.h"
 
 FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
                                                  GUIMain& frame_for_directory_select_listener)
     : FrameHidable(parent, 0, 0, STICKY_NW, 10, 20), listener(frame_for_directory_select_listener) {
     auto* title = new QLabel(QStringLiteral("Directory selection"), this);
     set_named_style(title, FRAME_MID);
-    place(title, at(0, 0, STICKY_W, 5, 5));
+    place(title, Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
     auto* inner = new QFrame(this);
     set_named_style(inner, FRAME_INNER);
-    place(inner, at(1, 0, STICKY_NSEW, 5, 5));
+    place(inner, Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = 5, .pady = 5});
 
-    // The two spacers fix the smallest size of the inner area, the same in every work panel.
-    auto* vertical_spacer = new QLabel(inner);
-    set_named_style(vertical_spacer, FRAME_INNER);
-    Placement vertical = at(0, 100, STICKY_NONE);
-    vertical.rowspan = 101;
-    vertical.ipady = 300;
-    place(vertical_spacer, vertical);
-
-    auto* horizontal_spacer = new QLabel(inner);
-    set_named_style(horizontal_spacer, FRAME_INNER);
-    Placement horizontal = at(100, 0, STICKY_NONE);
-    horizontal.columnspan = 101;
-    horizontal.ipadx = 250;
-    place(horizontal_spacer, horizontal);
+    place_mode_panel_size_controls(inner, FRAME_INNER);
 
     auto* instructions = new QFrame(inner);
     set_named_style(instructions, FRAME_INNER);
-    place(instructions, at(0, 0, STICKY_NSEW));
+    place(instructions, Placement{.row = 0, .column = 0, .sticky = STICKY_NSEW});
 
     auto* instruction_label = new QLabel(
         QStringLiteral("Select or confirm the parent directory that contains your TOTK save "
                        "slots.\nThis directory is inside your emulator's directories. Click "
                        "\"Info about \nselecting the directory\" for more information."),
         instructions);
-    place(instruction_label, at(0, 0, STICKY_W, 5, 5));
+    place(instruction_label,
+          Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
     auto* caption = new QLabel(QStringLiteral("Selected directory"), instructions);
-    place(caption, at(1, 0, STICKY_W, 5, 5));
+    place(caption, Placement{.row = 1, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
-    textbox_save_slots_directory = new QPlainTextEdit(inner);
+    textbox_save_slots_directory =
+        create_text_area(inner, QStringLiteral("textbox_save_slots_directory"), 60, 4);
     QPlainTextEdit* text_area = textbox_save_slots_directory;
-    text_area->setObjectName(QStringLiteral("textbox_save_slots_directory"));
-    text_area->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background-color: #303030; color: #D0D0D0; }"));
-    text_area->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text_area->setWordWrapMode(QTextOption::WrapAnywhere);
-    text_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_area->setUndoRedoEnabled(false);
     text_area->setPlainText(QStringLiteral("None"));
-    text_area->setReadOnly(true);
-    set_size_in_characters(text_area, 60, 4);
-    place(text_area, at(1, 0, STICKY_W, 5, 5));
+    place(text_area, Placement{.row = 1, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
     auto* button_row = new QFrame(inner);
     set_named_style(button_row, FRAME_INNER);
-    place(button_row, at(2, 0, STICKY_NSEW));
+    place(button_row, Placement{.row = 2, .column = 0, .sticky = STICKY_NSEW});
 
     struct ButtonSpec {
         const char* text;
@@ -97,9 +60,12 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
     int column = 0;
     for (const ButtonSpec& spec : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(spec.text), button_row);
-        Placement cell = at(0, column, STICKY_NSEW, 5, 5);
-        cell.ipady = spec.ipady;
-        place(button, cell);
+        place(button, Placement{.row = 0,
+                                .column = column,
+                                .sticky = STICKY_NSEW,
+                                .padx = 5,
+                                .pady = 5,
+                                .ipady = spec.ipady});
         connect(button, &QPushButton::clicked, this,
                 [this, action = spec.action] { (listener.*action)(); });
         if (column == 0) {

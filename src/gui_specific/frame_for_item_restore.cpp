@@ -13,6 +13,7 @@
 #include "gui_general/named_style.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/image_container.h"
+#include "gui_specific/panel_parts.h"
 #include "gui_specific/widget_group_for_refill_app_specific.h"
 
 namespace {
@@ -54,10 +55,7 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_ite
     place(inner, Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = PAD, .pady = PAD});
 
     // The same minimum size as the inner frames of the other two mode panels.
-    place(make_label(inner, QString(), FRAME_MID),
-          Placement{.row = 0, .column = 100, .rowspan = 101, .ipady = 300});
-    place(make_label(inner, QString(), FRAME_MID),
-          Placement{.row = 100, .column = 0, .columnspan = 101, .ipadx = 250});
+    place_mode_panel_size_controls(inner, FRAME_MID);
 
     // Restore sub-panel: one image button per restore, reporting its identifier and amount 0.
     QFrame* restore = make_frame(inner, FRAME_INNER);

@@ -14,6 +14,7 @@
 #include "gui_general/named_style.h"
 #include "gui_general/widget_sizing.h"
 #include "gui_specific/gui_main.h"
+#include "gui_specific/panel_parts.h"
 #include "gui_specific/table_row_app_specific.h"
 #include "model/local_time.h"
 
@@ -53,13 +54,7 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_ta
 
     // Two empty labels hold the inner frame's minimum size, the same as in the other two
     // mode panels, so that switching modes does not make the window jump.
-    auto* vertical_size_control = new QLabel(inner);
-    set_named_style(vertical_size_control, FRAME_INNER);
-    place(vertical_size_control, Placement{.row = 0, .column = 100, .rowspan = 101, .ipady = 300});
-    auto* horizontal_size_control = new QLabel(inner);
-    set_named_style(horizontal_size_control, FRAME_INNER);
-    place(horizontal_size_control,
-          Placement{.row = 100, .column = 0, .columnspan = 101, .ipadx = 250});
+    place_mode_panel_size_controls(inner, FRAME_INNER);
 
     auto* hint_frame = new QFrame(inner);
     set_named_style(hint_frame, FRAME_INNER);
