@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -31,13 +32,13 @@ struct FrameForMessagesTest : ::testing::Test {
     }
     bool block_in_view(const QTextBlock& block) {
         QApplication::processEvents();
-        struct Peek : QPlainTextEdit {
-            using QPlainTextEdit::blockBoundingGeometry;
-            using QPlainTextEdit::contentOffset;
-        };
-        auto* peek = static_cast<Peek*>(area());
-        const QRectF where = peek->blockBoundingGeometry(block).translated(peek->contentOffset());
-        return area()->viewport()->rect().contains(where.toAlignedRect());
+        // The block's first and last lines, in the viewport's coordinates (public calls only:
+        // casting the area to a subclass it is not, to reach protected ones, is undefined).
+        QTextCursor cursor(block);
+        const QRect first_line = area()->cursorRect(cursor);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const QRect last_line = area()->cursorRect(cursor);
+        return area()->viewport()->rect().contains(first_line.united(last_line));
     }
 
     QWidget window;
