@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "game_specific_constants.h"
+#include "model/quantity_limits.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
 #include "model/value_error.h"
