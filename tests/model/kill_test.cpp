@@ -75,13 +75,16 @@ void write_like_the_controller(const Path& save, const Bytes& contents) {
 }
 
 // The child: writes the two contents in turn until it is killed. Never returns.
-[[noreturn]] void write_until_killed(const Path& save, const Bytes& first, const Bytes& second) {
+// A failure is also written to error_file (outside the slot), for the test's own message.
+[[noreturn]] void write_until_killed(const Path& save, const Bytes& first, const Bytes& second,
+                                     const Path& error_file) {
     try {
         for (std::uint64_t round = 0;; ++round) {
             write_like_the_controller(save, round % 2 == 0 ? first : second);
         }
     } catch (const std::exception& error) {
         std::cerr << "writer failed: " << error.what() << std::endl;
+        std::ofstream(error_file) << error.what();
     }
     _exit(3);
 }
@@ -103,6 +106,8 @@ TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
     std::mt19937 random(seed);
 
     TempDir directory;
+    TempDir outside;
+    const Path error_file = outside.path() / "writer-error.txt";
     const Path save = directory.path() / "progress.sav";
     SaveBuilder::write(save);
     const timespec times[2] = {{0, UTIME_OMIT}, {GAME_TIME, 0}};
@@ -155,14 +160,15 @@ TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            write_until_killed(save, first, second);
+            write_until_killed(save, first, second, error_file);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writer stopped on its own with status " << status;
+            << "the writer stopped on its own with status " << status << ": "
+            << std::string(std::istreambuf_iterator<char>(std::ifstream(error_file).rdbuf()), {});
         ++tally.kills;
 
         // progress.sav: complete, one of the three contents, and a save of the game.
