@@ -39,11 +39,13 @@ std::string stem_of(const Path& file) {
 Path temporary_path_for(const Path& target) {
     static constexpr char letters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937_64 generator{std::random_device{}()};
+    // Drawn afresh from the system for every name: a generator kept in the process would be
+    // copied into forked children, which would then all try the same names after a crash.
+    std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
     std::string tail(6, 'x');
     for (char& letter : tail) {
-        letter = letters[pick(generator)];
+        letter = letters[pick(source)];
     }
     // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
     std::string name(1, '.');

@@ -149,6 +149,19 @@ bool names_nothing(int error) {
     throw FileSystemError(action, path, std::error_code(error, std::system_category()));
 }
 
+// The type bits of what the path names (links followed), or 0 when it names nothing.
+mode_t type_of(const std::filesystem::path& path) {
+    struct stat info {};
+    const int error = os_stat(path.c_str(), info);
+    if (names_nothing(error)) {
+        return 0;
+    }
+    if (error != 0) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    return info.st_mode & S_IFMT;
+}
+
 } // namespace
 
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
@@ -252,27 +265,11 @@ std::vector<std::string> RealFileSystem::list_directory(const Path& directory) {
 }
 
 bool RealFileSystem::is_regular_file(const Path& path) {
-    struct stat info {};
-    const int error = os_stat(path.c_str(), info);
-    if (names_nothing(error)) {
-        return false;
-    }
-    if (error != 0) {
-        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
-    }
-    return S_ISREG(info.st_mode);
+    return type_of(path) == S_IFREG;
 }
 
 bool RealFileSystem::is_directory(const Path& path) {
-    struct stat info {};
-    const int error = os_stat(path.c_str(), info);
-    if (names_nothing(error)) {
-        return false;
-    }
-    if (error != 0) {
-        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
-    }
-    return S_ISDIR(info.st_mode);
+    return type_of(path) == S_IFDIR;
 }
 
 FileSystem::FileTime RealFileSystem::modification_time(const Path& path) {
