@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Takes screenshots of the window under a virtual display into docs/screenshots/:
-#   directory_selection.png  the window at start-up, with a remembered save-slot directory
-#   directory_help.png       the same after the info button was pressed (the help text)
-# Needs xvfb-run, xdotool, xwd (x11-apps) and python3. Builds into build/ (or the directory $1).
+# Screenshots of the three modes, taken from the real program on a virtual display and driven
+# from the keyboard alone, as a user without a mouse would go:
+#
+#   docs/screenshots/directory_selection.png  start-up, with a remembered save-slot directory
+#   docs/screenshots/directory_help.png       the same after the info button (the help text)
+#   docs/screenshots/slot_table.png           the demo slots, with opening from older slots on
+#   docs/screenshots/item_restore.png         an older slot opened and its swords restored
+#
+# The slots are the demo slots of tools/make_demo_saves, written into a temporary directory;
+# nothing of the user's is read or written.
+#
+#     ./scripts/screenshot.sh [build directory, default build/]
+#
+# Needs xvfb-run, xdotool, xwd (x11-apps) and python3.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$(realpath -m "${1:-$root/build}")"
 out_dir="$root/docs/screenshots"
-mkdir -p "$out_dir"
 
 if [ -z "${SCREENSHOT_INNER:-}" ]; then
+    for tool in xvfb-run xdotool xwd python3; do
+        command -v "$tool" >/dev/null || {
+            echo "$tool is missing (Debian: apt-get install xvfb xauth xdotool x11-apps python3)" >&2
+            exit 1
+        }
+    done
     cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build_dir" --target brallowick-totk --parallel 2 >/dev/null
+    cmake --build "$build_dir" --target brallowick-totk make_demo_saves --parallel 2 >/dev/null
     exec env SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$build_dir"
 fi
 
@@ -27,41 +42,50 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A working directory like the project's root: the images, and a remembered directory of slots.
-ln -s "$root/images" "$work/images"
+# A working directory like the project's root: the images, and the remembered demo slots, at a
+# path shaped like an emulator's.
 slots="$work/emulator/user/save/0000000000000000/1"
-mkdir -p "$slots/slot_00" "$slots/slot_01" "$slots/slot_02"
-printf '%s' "$slots" > "$work/brallowicktotk.path"
+mkdir -p "$slots"
+"$build_dir/tools/make_demo_saves" "$slots" >/dev/null
+ln -s "$root/images" "$work/images"
+printf '%s' "$slots" >"$work/brallowicktotk.path"
 
-(cd "$work" && exec "$build_dir/src/brallowick-totk") &
+(cd "$work" && exec "$build_dir/src/brallowick-totk") >"$work/program.log" 2>&1 &
 program_pid=$!
-window_id="$(timeout 30 xdotool search --sync --onlyvisible --name 'Brallowick Mendrevy' | head -n 1)"
+window_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brallowick Mendrevy - TOTK$' |
+    head -n 1)" || true
 if [ -z "$window_id" ]; then
-    echo "the window did not come up" >&2
+    echo "The program's window did not come up:" >&2
+    cat "$work/program.log" >&2
     exit 1
 fi
 sleep 1
+# There is no window manager to give the window the keyboard focus.
+xdotool windowfocus --sync "$window_id"
 
-# Writes the window's part of the screen as PNG (xwd gives the raw screen; python3 converts).
+# Keys go to the window one by one, each handled before the next.
+press() {
+    xdotool key --window "$window_id" --delay 150 "$@"
+    sleep 0.8
+}
+
+# The window's own contents as PNG (xwd gives a raw dump; python3 writes the PNG).
 grab() {
-    local target="$1"
-    eval "$(xdotool getwindowgeometry --shell "$window_id")"
-    xwd -root -silent > "$work/screen.xwd"
-    python3 - "$work/screen.xwd" "$target" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PYTHON'
+    xwd -silent -id "$window_id" >"$work/window.xwd"
+    python3 - "$work/window.xwd" "$1" <<'PYTHON'
 import struct, sys, zlib
 source, target = sys.argv[1], sys.argv[2]
-x0, y0, width, height = (int(v) for v in sys.argv[3:7])
 data = open(source, "rb").read()
 fields = struct.unpack(">25I", data[:100])
-header_size, bits_per_pixel, bytes_per_line = fields[0], fields[11], fields[12]
-byte_order, ncolors = fields[7], fields[19]
+header_size, width, height = fields[0], fields[4], fields[5]
+byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
 if bits_per_pixel not in (24, 32):
     sys.exit("expected a 24- or 32-bit screen, got %d bits per pixel" % bits_per_pixel)
 step = bits_per_pixel // 8
 pixels = data[header_size + 12 * ncolors:]
 rows = []
-for y in range(y0, y0 + height):
-    line = pixels[y * bytes_per_line + step * x0 : y * bytes_per_line + step * (x0 + width)]
+for y in range(height):
+    line = pixels[y * bytes_per_line : y * bytes_per_line + step * width]
     out = bytearray(b"\0")
     for i in range(0, len(line), step):
         if byte_order == 0:  # least significant byte first: blue, green, red
@@ -71,21 +95,29 @@ for y in range(y0, y0 + height):
         out += bytes((r, g, b))
     rows.append(bytes(out))
 def chunk(kind, body):
-    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    return (struct.pack(">I", len(body)) + kind + body +
+            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
 png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
 png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
 open(target, "wb").write(png)
 PYTHON
-    echo "wrote $target"
+    echo "wrote $1"
 }
 
+mkdir -p "$out_dir"
 grab "$out_dir/directory_selection.png"
-
-# The info button, the second of the four under the directory, at its place in this layout.
-xdotool mousemove --window "$window_id" 222 234 click 1
-sleep 1
+# Directory selection: the first Tab reaches "Confirm directory and continue", the second the
+# info button, which adds the help to the message panel.
+press Tab Tab space
 grab "$out_dir/directory_help.png"
-if cmp -s "$out_dir/directory_selection.png" "$out_dir/directory_help.png"; then
-    echo "the click missed the info button: the layout has moved" >&2
-    exit 1
-fi
+# Back to the confirm button, which goes on to the slot table.
+press shift+Tab space
+# Slot table: Tab reaches "Refresh"; three more reach the older-slots switch, which turns it on.
+press Tab Tab Tab Tab space
+grab "$out_dir/slot_table.png"
+# Eight back is the first row button, which opens the second newest slot (the newest one was
+# written by this tool and has nothing left to restore). In the item restore panel the first Tab
+# reaches the sword image.
+press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+press Tab space
+grab "$out_dir/item_restore.png"
