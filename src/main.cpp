@@ -449,30 +449,15 @@ void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
 // Item restore
 
 void Main::_restore_durability_to_swords() {
-    if (is_save_data_null()) {
-        return;
-    }
-    const auto [changed, total] = save_data->restore_durability_to_swords();
-    _send_list_refill_message("Restored durability of", changed, total, "swords",
-                              SaveData::DEFAULT_DURABILITY_INT);
+    _restore_durability(&SaveData::restore_durability_to_swords, "swords");
 }
 
 void Main::_restore_durability_to_bows() {
-    if (is_save_data_null()) {
-        return;
-    }
-    const auto [changed, total] = save_data->restore_durability_to_bows();
-    _send_list_refill_message("Restored durability of", changed, total, "bows",
-                              SaveData::DEFAULT_DURABILITY_INT);
+    _restore_durability(&SaveData::restore_durability_to_bows, "bows");
 }
 
 void Main::_restore_durability_to_shields() {
-    if (is_save_data_null()) {
-        return;
-    }
-    const auto [changed, total] = save_data->restore_durability_to_shields();
-    _send_list_refill_message("Restored durability of", changed, total, "shields",
-                              SaveData::DEFAULT_DURABILITY_INT);
+    _restore_durability(&SaveData::restore_durability_to_shields, "shields");
 }
 
 void Main::_refill_health() {
@@ -484,50 +469,53 @@ void Main::_refill_health() {
 }
 
 void Main::_refill_arrows(std::int64_t quantity) {
-    if (is_save_data_null()) {
-        return;
-    }
-    try {
-        const auto [start, end] = save_data->set_arrows_if_greater_than_current(quantity);
-        _send_simple_refill_message("arrows", start, end, false);
-    } catch (const ValueError& error) {
-        _generate_value_error_message(error.what());
-    }
+    _refill_value(&SaveData::set_arrows_if_greater_than_current, quantity, "arrows");
 }
 
 void Main::_refill_rupees(std::int64_t quantity) {
-    if (is_save_data_null()) {
-        return;
-    }
-    try {
-        const auto [start, end] = save_data->set_rupees_if_greater_than_current(quantity);
-        _send_simple_refill_message("rupees", start, end, false);
-    } catch (const ValueError& error) {
-        _generate_value_error_message(error.what());
-    }
+    _refill_value(&SaveData::set_rupees_if_greater_than_current, quantity, "rupees");
 }
 
 void Main::_refill_materials(std::int64_t quantity) {
+    _refill_list(&SaveData::set_materials_quantity_if_greater_than_current, quantity, "materials");
+}
+
+void Main::_refill_z_devices(std::int64_t quantity) {
+    _refill_list(&SaveData::set_z_device_quantity_if_greater_than_current, quantity, "z-devices");
+}
+
+void Main::_restore_durability(SaveData::Counts (SaveData::*restore)(),
+                               const std::string& value_name) {
+    if (is_save_data_null()) {
+        return;
+    }
+    const auto [changed, total] = (save_data.get()->*restore)();
+    _send_list_refill_message("Restored durability of", changed, total, value_name,
+                              SaveData::DEFAULT_DURABILITY_INT);
+}
+
+// A quantity out of its range is refused by the save data, which then changes nothing.
+void Main::_refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+                         const std::string& value_name) {
     if (is_save_data_null()) {
         return;
     }
     try {
-        const auto [changed, total] =
-            save_data->set_materials_quantity_if_greater_than_current(quantity);
-        _send_list_refill_message("Refilled", changed, total, "materials", quantity);
+        const auto [start, end] = (save_data.get()->*refill)(quantity);
+        _send_simple_refill_message(value_name, start, end, false);
     } catch (const ValueError& error) {
         _generate_value_error_message(error.what());
     }
 }
 
-void Main::_refill_z_devices(std::int64_t quantity) {
+void Main::_refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+                        const std::string& value_name) {
     if (is_save_data_null()) {
         return;
     }
     try {
-        const auto [changed, total] =
-            save_data->set_z_device_quantity_if_greater_than_current(quantity);
-        _send_list_refill_message("Refilled", changed, total, "z-devices", quantity);
+        const auto [changed, total] = (save_data.get()->*refill)(quantity);
+        _send_list_refill_message("Refilled", changed, total, value_name, quantity);
     } catch (const ValueError& error) {
         _generate_value_error_message(error.what());
     }

@@ -93,6 +93,14 @@ private:
     void _refill_rupees(std::int64_t quantity);
     void _refill_materials(std::int64_t quantity);
     void _refill_z_devices(std::int64_t quantity);
+    // What the restores and the quantity refills share: the open-save test, the call and its
+    // report.
+    void _restore_durability(SaveData::Counts (SaveData::*restore)(),
+                             const std::string& value_name);
+    void _refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+                       const std::string& value_name);
+    void _refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+                      const std::string& value_name);
     void _send_list_refill_message(const std::string& action, std::uint32_t num_changed,
                                    std::uint32_t num_total, const std::string& value_name,
                                    std::int64_t target_value);
