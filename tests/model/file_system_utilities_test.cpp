@@ -58,17 +58,6 @@ private:
     std::optional<std::string> m_previous;
 };
 
-std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    return static_cast<std::int64_t>(timegm(&parts));
-}
-
 std::tm make_tm(int year, int month, int day, int hour, int minute, int second) {
     std::tm parts{};
     parts.tm_year = year - 1900;
@@ -78,6 +67,11 @@ std::tm make_tm(int year, int month, int day, int hour, int minute, int second) 
     parts.tm_min = minute;
     parts.tm_sec = second;
     return parts;
+}
+
+std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second) {
+    std::tm parts = make_tm(year, month, day, hour, minute, second);
+    return static_cast<std::int64_t>(timegm(&parts));
 }
 
 void write_bytes(const fs::path& path, const Bytes& bytes) {
