@@ -399,7 +399,7 @@ void Main::_refresh_save_slot_table() {
                 continue;
             }
             auto [time, status] = _calculate_save_slot_date_and_status(name);
-            rows.push_back(SlotEntry{name, time, std::move(status)});
+            rows.push_back(SlotEntry{name, time, status});
         }
     } catch (const FileSystemError& error) {
         _report_file_system_failure("Save slot table could not be refreshed", error);
@@ -413,18 +413,18 @@ void Main::_refresh_save_slot_table() {
     gui->display_message_from_process("\nSave slot table refreshed");
 }
 
-std::pair<double, std::string>
+std::pair<double, SlotStatus>
 Main::_calculate_save_slot_date_and_status(const std::string& dir_name) {
     const Path save_file = save_slot_parent_dir_abs_path.value() / dir_name / SAVE_FILE_NAME;
     FileSystem& file_system = FileSystem::current();
     if (!file_system.is_regular_file(save_file)) {
-        return {0.0, "not_found"};
+        return {0.0, SlotStatus::not_found};
     }
     const double time = file_system.modification_time(save_file).as_seconds();
     if (FileSystemUtilities::does_save_file_match_a_mod_file(save_file)) {
-        return {time, "mod"};
+        return {time, SlotStatus::mod};
     }
-    return {time, "orig"};
+    return {time, SlotStatus::orig};
 }
 
 void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {

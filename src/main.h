@@ -80,8 +80,7 @@ private:
     void _set_directory_of_save_slots(const std::string& directory);
     void _finish_set_directory_of_save_slots(const Path& save_slots_abs_path);
     void _refresh_save_slot_table();
-    std::pair<double, std::string>
-    _calculate_save_slot_date_and_status(const std::string& dir_name);
+    std::pair<double, SlotStatus> _calculate_save_slot_date_and_status(const std::string& dir_name);
     void _read_save_data_at_slot_index(std::int64_t save_slot_index);
 
     // Item restore

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui_general/safe_application.h"
+#include "gui_specific/application_style.h"
 #include "gui_specific/gui_main.h"
 #include "main.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler previous_handler = qInstallMessageHandler(on_startup_message);
     SafeApplication application(argc, argv);
     qInstallMessageHandler(previous_handler);
+    apply_application_style();
     try {
         Main controller([](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
             return std::make_unique<GUIMain>(listener);

@@ -2,11 +2,31 @@
 
 #include <string>
 
+// Who last wrote a slot's save file, as far as the slot's backups tell.
+enum class SlotStatus {
+    orig,      // the game
+    mod,       // this program: the save matches one of its ".mod" copies
+    not_found, // the slot has no save file
+};
+
+// The status code as text: "orig", "mod" or "not_found" (for traces and test output).
+inline const char* slot_status_code(SlotStatus status) {
+    switch (status) {
+    case SlotStatus::orig:
+        return "orig";
+    case SlotStatus::mod:
+        return "mod";
+    case SlotStatus::not_found:
+        return "not_found";
+    }
+    return "unknown";
+}
+
 // One row of the slot table.
 struct SlotEntry {
-    std::string name;                 // the slot directory's own name, e.g. "slot_02"
-    double modification_time = 0.0;   // of its save file, seconds since the epoch; 0 if none
-    std::string status;               // "orig", "mod" or "not_found"
+    std::string name;               // the slot directory's own name, e.g. "slot_02"
+    double modification_time = 0.0; // of its save file, seconds since the epoch; 0 if none
+    SlotStatus status = SlotStatus::not_found;
 
     bool operator==(const SlotEntry&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui_specific/frame_for_messages.h"
+#include "gui_support/find_child.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ struct ShownPanel {
         }
         QApplication::processEvents();
     }
+    QPlainTextEdit* area() const {
+        return find_child<QPlainTextEdit>(&panel,
+                                          QStringLiteral("textbox_messages_from_processes"));
+    }
+
     QWidget window;
     FrameForMessages panel{&window};
 };
@@ -35,8 +41,7 @@ void BM_Append(benchmark::State& state) {
         shown.panel.display_message_from_process(
             QStringLiteral("Sword durability restored: %1 of 20 changed").arg(i++));
     }
-    state.counters["lines"] =
-        static_cast<double>(shown.panel.textbox_messages_from_processes->document()->blockCount());
+    state.counters["lines"] = static_cast<double>(shown.area()->document()->blockCount());
 }
 // Repeated, since a machine shared with other work makes single runs noisy; compare the medians.
 BENCHMARK(BM_Append)
@@ -54,7 +59,7 @@ void BM_AppendAndRedraw(benchmark::State& state) {
     for (auto _ : state) {
         shown.panel.display_message_from_process(
             QStringLiteral("Sword durability restored: %1 of 20 changed").arg(i++));
-        shown.panel.textbox_messages_from_processes->viewport()->repaint();
+        shown.area()->viewport()->repaint();
     }
 }
 BENCHMARK(BM_AppendAndRedraw)

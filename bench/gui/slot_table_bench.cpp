@@ -16,6 +16,7 @@
 #include "gui_general/button_show_hide.h"
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/gui_main.h"
+#include "gui_support/find_child.h"
 #include "request_interface.h"
 
 namespace {
@@ -35,7 +36,8 @@ public:
 
 std::vector<SlotEntry> make_slots(std::int64_t count) {
     std::vector<SlotEntry> entries;
-    const char* statuses[] = {"orig", "mod", "orig", "not_found"};
+    const SlotStatus statuses[] = {SlotStatus::orig, SlotStatus::mod, SlotStatus::orig,
+                                   SlotStatus::not_found};
     for (std::int64_t i = 0; i < count; ++i) {
         const bool has_file = i % 4 != 3;
         entries.push_back(SlotEntry{"slot_" + std::to_string(i),
@@ -72,9 +74,9 @@ struct Window {
         }
         gui->enter_slot_table_mode();
         gui->window()->show();
-        panel = gui->slot_table_panel();
+        panel = find_child<FrameForSlotTable>(gui->window(), QStringLiteral("slot_table_panel"));
         // The switch on, so that every row button is placed too.
-        panel->button_show_hide->click();
+        find_child<QPushButton>(panel, QStringLiteral("older_slots_switch"))->click();
     }
 };
 

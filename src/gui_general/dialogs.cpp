@@ -61,8 +61,8 @@ std::optional<QString> take_path_answer(const QString& kind, const QString& titl
 } // namespace
 
 void Dialogs::information(QWidget* parent, const QString& title, const QString& text) {
-    record("information", title, text);
-    if (take_box_answer("information", title)) {
+    record(QStringLiteral("information"), title, text);
+    if (take_box_answer(QStringLiteral("information"), title)) {
         return;
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
@@ -70,8 +70,8 @@ void Dialogs::information(QWidget* parent, const QString& title, const QString& 
 }
 
 bool Dialogs::warning_ok_cancel(QWidget* parent, const QString& title, const QString& text) {
-    record("warning", title, text);
-    if (const auto answer = take_box_answer("warning", title)) {
+    record(QStringLiteral("warning"), title, text);
+    if (const auto answer = take_box_answer(QStringLiteral("warning"), title)) {
         return *answer;
     }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel,
@@ -84,8 +84,8 @@ bool Dialogs::warning_ok_cancel(QWidget* parent, const QString& title, const QSt
 }
 
 QString Dialogs::choose_directory(QWidget* parent, const QString& title) {
-    record("directory", title, QString());
-    if (const auto answer = take_path_answer("directory", title)) {
+    record(QStringLiteral("directory"), title, QString());
+    if (const auto answer = take_path_answer(QStringLiteral("directory"), title)) {
         return *answer;
     }
     return QFileDialog::getExistingDirectory(parent, title);
@@ -93,8 +93,8 @@ QString Dialogs::choose_directory(QWidget* parent, const QString& title) {
 
 QString Dialogs::choose_file_to_open(QWidget* parent, const QStringList& filters) {
     const QString joined = filters.join(QStringLiteral(";;"));
-    record("file", QString(), joined);
-    if (const auto answer = take_path_answer("file", QString())) {
+    record(QStringLiteral("file"), QString(), joined);
+    if (const auto answer = take_path_answer(QStringLiteral("file"), QString())) {
         return *answer;
     }
     QString selected = filters.isEmpty() ? QString() : filters.first();

@@ -5,13 +5,13 @@
 #include <QPushButton>
 
 #include "gui_general/named_style.h"
-#include "gui_specific/gui_main.h"
 #include "gui_specific/panel_parts.h"
 
 FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
-                                                 GUIMain& frame_for_directory_select_listener)
-    : FrameHidable(parent, 0, 0, STICKY_NW, 10, 20), listener(frame_for_directory_select_listener) {
-    auto* title = new QLabel(QStringLiteral("Directory selection"), this);
+                                                 DirectorySelectListener& panel_listener)
+    : FrameHidable(parent, 0, 0, STICKY_NW, 10, 20), listener(panel_listener) {
+    setObjectName(QStringLiteral("directory_select_panel"));
+    auto* title = new QLabel(tr("Directory selection"), this);
     set_named_style(title, FRAME_MID);
     place(title, Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
@@ -25,15 +25,15 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
     set_named_style(instructions, FRAME_INNER);
     place(instructions, Placement{.row = 0, .column = 0, .sticky = STICKY_NSEW});
 
-    auto* instruction_label = new QLabel(
-        QStringLiteral("Select or confirm the parent directory that contains your TOTK save "
-                       "slots.\nThis directory is inside your emulator's directories. Click "
-                       "\"Info about \nselecting the directory\" for more information."),
-        instructions);
+    auto* instruction_label =
+        new QLabel(tr("Select or confirm the parent directory that contains your TOTK save "
+                      "slots.\nThis directory is inside your emulator's directories. Click "
+                      "\"Info about \nselecting the directory\" for more information."),
+                   instructions);
     place(instruction_label,
           Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
-    auto* caption = new QLabel(QStringLiteral("Selected directory"), instructions);
+    auto* caption = new QLabel(tr("Selected directory"), instructions);
     place(caption, Placement{.row = 1, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
     textbox_save_slots_directory =
@@ -47,19 +47,25 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
     place(button_row, Placement{.row = 2, .column = 0, .sticky = STICKY_NSEW});
 
     struct ButtonSpec {
+        const char* object_name;
         const char* text;
         int ipady;
-        void (GUIMain::*action)();
+        void (DirectorySelectListener::*action)();
     };
     const ButtonSpec buttons[] = {
-        {"Confirm directory\nand continue", 0, &GUIMain::on_confirm_and_continue_request},
-        {"Info about selecting\nthe directory", 8, &GUIMain::on_request_info_about_dir_select},
-        {"Select new\ndirectory", 8, &GUIMain::on_select_directory_request},
-        {"Select an individual\nsave file instead", 0, &GUIMain::on_select_individual_file_request},
+        {"confirm_button", QT_TR_NOOP("Confirm directory\nand continue"), 0,
+         &DirectorySelectListener::on_confirm_and_continue_request},
+        {"info_button", QT_TR_NOOP("Info about selecting\nthe directory"), 8,
+         &DirectorySelectListener::on_request_info_about_dir_select},
+        {"select_directory_button", QT_TR_NOOP("Select new\ndirectory"), 8,
+         &DirectorySelectListener::on_select_directory_request},
+        {"select_file_button", QT_TR_NOOP("Select an individual\nsave file instead"), 0,
+         &DirectorySelectListener::on_select_individual_file_request},
     };
     int column = 0;
     for (const ButtonSpec& spec : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), button_row);
+        auto* button = new QPushButton(tr(spec.text), button_row);
+        button->setObjectName(QString::fromLatin1(spec.object_name));
         place(button, Placement{.row = 0,
                                 .column = column,
                                 .sticky = STICKY_NSEW,

@@ -2,22 +2,33 @@
 
 #include "gui_general/frame_hidable.h"
 
-class GUIMain;
 class QPlainTextEdit;
 class QPushButton;
 
-// The panel of the directory selection mode.
+// What the directory selection panel asks of its owner.
+class DirectorySelectListener {
+public:
+    virtual ~DirectorySelectListener() = default;
+
+    virtual void on_confirm_and_continue_request() = 0;
+    virtual void on_request_info_about_dir_select() = 0;
+    virtual void on_select_directory_request() = 0;
+    virtual void on_select_individual_file_request() = 0;
+};
+
+// The panel of the directory selection mode. Its directory text is
+// "textbox_save_slots_directory"; its buttons, left to right, are "confirm_button",
+// "info_button", "select_directory_button" and "select_file_button".
 class FrameForDirectorySelect : public FrameHidable {
     Q_OBJECT
 public:
-    FrameForDirectorySelect(QWidget* parent, GUIMain& frame_for_directory_select_listener);
+    FrameForDirectorySelect(QWidget* parent, DirectorySelectListener& panel_listener);
 
     void enable_directory_confirm_button();
     void display_directory_of_save_slots(const QString& message);
 
+private:
+    DirectorySelectListener& listener;
     QPlainTextEdit* textbox_save_slots_directory = nullptr;
     QPushButton* confirm_button = nullptr;
-
-private:
-    GUIMain& listener;
 };

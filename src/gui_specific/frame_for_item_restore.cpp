@@ -6,14 +6,13 @@
 #include <string>
 #include <variant>
 
-#include "game_specific_constants.h"
 #include "gui_general/button_show_hide.h"
 #include "gui_general/button_with_callback_id.h"
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
-#include "gui_specific/gui_main.h"
 #include "gui_specific/image_container.h"
 #include "gui_specific/panel_parts.h"
+#include "gui_specific/restore_kinds.h"
 #include "gui_specific/widget_group_for_refill_app_specific.h"
 
 namespace {
@@ -34,21 +33,14 @@ QFrame* make_frame(QWidget* parent, const char* style_name) {
     return frame;
 }
 
-struct RefillSetup {
-    int row;
-    const char* text;
-    const std::string& value_id;
-    std::vector<std::string> simple_options;
-    std::int64_t max_int;
-};
-
 } // namespace
 
-FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_item_restore_listener,
-                                         ImageContainer& image_container)
-    : FrameHidable(parent, 0, 2, STICKY_N, 10, 20), listener(frame_for_item_restore_listener) {
+FrameForItemRestore::FrameForItemRestore(QWidget* parent, ItemRestoreListener& panel_listener,
+                                         const ImageContainer& image_container)
+    : FrameHidable(parent, 0, 2, STICKY_N, 10, 20), listener(panel_listener) {
+    setObjectName(QStringLiteral("item_restore_panel"));
     place(
-        make_label(this, "Click wobbins to restore and refill game items", FRAME_MID),
+        make_label(this, tr("Click wobbins to restore and refill game items"), FRAME_MID),
         Placement{
             .row = 0, .column = 0, .columnspan = 2, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
     QFrame* inner = make_frame(this, FRAME_MID);
@@ -57,11 +49,20 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_ite
     // The same minimum size as the inner frames of the other two mode panels.
     place_mode_panel_size_controls(inner, FRAME_MID);
 
-    // Restore sub-panel: one image button per restore, reporting its identifier and amount 0.
+    _place_restore_panel(inner, image_container);
+    _place_refill_panel(inner, image_container);
+    _place_save_panel(inner);
+}
+
+FrameForItemRestore::~FrameForItemRestore() = default;
+
+// One image button per one-click restore, reporting its identifier and amount 0.
+void FrameForItemRestore::_place_restore_panel(QWidget* inner,
+                                               const ImageContainer& image_container) {
     QFrame* restore = make_frame(inner, FRAME_INNER);
     place(restore,
           Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = PAD, .pady = PAD});
-    place(make_label(restore, "Click these wobbins to restore weapon\ndurability and health",
+    place(make_label(restore, tr("Click these wobbins to restore weapon\ndurability and health"),
                      FRAME_INNER),
           Placement{.row = 0,
                     .column = 0,
@@ -69,25 +70,23 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_ite
                     .sticky = STICKY_NSEW,
                     .padx = PAD,
                     .pady = PAD});
-    const std::vector<std::pair<QString, const std::string*>> restores = {
-        {"Restore sword\ndurability", &SWORD_DURABILITY},
-        {"Restore bow\ndurability", &BOW_DURABILITY},
-        {"Restore shield\ndurability", &SHIELD_DURABILITY},
-        {"Refill Health", &HEALTH_REFILL},
-    };
     int restore_row = 1;
-    for (const auto& [label_text, request_id] : restores) {
-        place(make_label(restore, label_text, FRAME_INNER),
+    for (const RestoreKind& kind : restore_kinds()) {
+        if (kind.is_refill()) {
+            continue;
+        }
+        place(make_label(restore, tr(kind.label), FRAME_INNER),
               Placement{
                   .row = restore_row, .column = 0, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
-        const QPixmap& image = image_container.get_image(*request_id);
+        const QPixmap& image = image_container.get_image(kind.request_id);
         auto* button = new ButtonWithCallbackID(
-            restore, CallbackId{*request_id}, [this](const CallbackId& id) {
-                listener.on_item_restore_request(std::get<std::string>(id));
+            restore, CallbackId{kind.request_id}, [this](const CallbackId& id) {
+                listener.on_item_restore_request(std::get<std::string>(id), 0);
             });
+        button->setObjectName(QString::fromStdString(kind.request_id));
         button->setIcon(QIcon(image));
         button->setIconSize(image.size());
-        button->setAccessibleName(QString::fromStdString(*request_id));
+        button->setAccessibleName(QString::fromStdString(kind.request_id));
         place(button,
               Placement{
                   .row = restore_row, .column = 1, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
@@ -98,46 +97,51 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_ite
     // The sub-panel is stretched to the height of the refill sub-panel; the spare height goes
     // below its content instead of into its rows.
     grid_of(restore)->setRowStretch(101, 1);
+}
 
-    // Refill sub-panel: four groups, each with its own amount control.
+// One group per refill, each with its own amount control, and the switch to typed amounts.
+void FrameForItemRestore::_place_refill_panel(QWidget* inner,
+                                              const ImageContainer& image_container) {
     QFrame* refill = make_frame(inner, FRAME_INNER);
     place(refill,
           Placement{.row = 1, .column = 1, .sticky = STICKY_NSEW, .padx = PAD, .pady = PAD});
     place(
         make_label(refill,
-                   "Click these wobbins to refill arrows, rupees,\nand materials. Or skip these "
-                   "to keep your\nplaythrough more authentic.",
+                   tr("Click these wobbins to refill arrows, rupees,\nand materials. Or skip these "
+                      "to keep your\nplaythrough more authentic."),
                    FRAME_INNER),
         Placement{
             .row = 0, .column = 0, .columnspan = 3, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
-    const std::vector<RefillSetup> refills = {
-        {1, "Refill arrows", ARROW_REFILL, {"50", "50", "100", "200"}, ARROW_MAX_QTY},
-        {3, "Refill rupees", RUPEE_REFILL, {"250", "250", "500", "1000"}, RUPEE_MAX_QTY},
-        {5, "Refill materials", MATERIALS_REFILL, {"10", "10", "20", "40"}, MATERIALS_MAX_QTY},
-        {7, "Refill z-devices", Z_DEVICE_REFILL, {"10", "10", "20", "40"}, Z_DEVICE_MAX_QTY},
-    };
-    for (const RefillSetup& setup : refills) {
+    // Each group takes two grid rows: the label and image, then the amount under the label.
+    int group_row = 1;
+    for (const RestoreKind& kind : restore_kinds()) {
+        if (!kind.is_refill()) {
+            continue;
+        }
         widget_group_list.push_back(std::make_unique<WidgetGroupForRefill>(
-            refill, setup.row, 0, setup.text, setup.value_id,
-            image_container.get_image(setup.value_id), setup.simple_options, setup.max_int,
+            refill, group_row, 0, kind.label, kind.request_id,
+            image_container.get_image(kind.request_id), kind.presets, kind.limit,
             [this](const std::string& value_id, std::int64_t value) {
                 listener.on_item_restore_request(value_id, value);
             },
             [this](const std::string& value_id) { listener.on_value_not_set(value_id); }));
+        group_row += 2;
     }
-    place(make_label(refill, "Enable/disable the\nfun-ruining option to\nenter large numbers",
+    place(make_label(refill, tr("Enable/disable the\nfun-ruining option to\nenter large numbers"),
                      FRAME_INNER),
-          Placement{.row = 9, .column = 0, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
+          Placement{.row = group_row, .column = 0, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
     auto* switch_button = new ButtonShowHide(
         refill, [this](const CallbackId& id) { _button_listener_show_overpowered_options(id); },
         [this](const CallbackId& id) { _button_listener_hide_overpowered_options(id); }, false,
-        "Enable\nfun-ruining", "Disable\nfun-ruining");
+        tr("Enable\nfun-ruining"), tr("Disable\nfun-ruining"));
+    switch_button->setObjectName(QStringLiteral("fun_ruining_switch"));
     place(switch_button,
-          Placement{.row = 9, .column = 1, .sticky = STICKY_NW, .padx = PAD, .pady = PAD});
+          Placement{.row = group_row, .column = 1, .sticky = STICKY_NW, .padx = PAD, .pady = PAD});
     place(make_label(refill, QString(), FRAME_INNER),
           Placement{.row = 100, .column = 0, .columnspan = 101, .ipadx = 120});
+}
 
-    // Save sub-panel.
+void FrameForItemRestore::_place_save_panel(QWidget* inner) {
     QFrame* save = make_frame(inner, FRAME_INNER);
     place(save, Placement{.row = 2,
                           .column = 0,
@@ -146,29 +150,35 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, GUIMain& frame_for_ite
                           .padx = PAD,
                           .pady = PAD});
     place(
-        make_label(save, "Save and discard options for the save data", FRAME_INNER),
+        make_label(save, tr("Save and discard options for the save data"), FRAME_INNER),
         Placement{
             .row = 0, .column = 0, .columnspan = 3, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
-    auto* write_button = new QPushButton("Write changes\nto save file", save);
-    connect(write_button, &QPushButton::clicked, this,
-            [this] { listener.on_write_changes_request(); });
-    place(write_button,
-          Placement{.row = 1, .column = 0, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
-    auto* discard_button = new QPushButton("Discard changes\nand go back", save);
-    connect(discard_button, &QPushButton::clicked, this,
-            [this] { listener.on_discard_changes_request(); });
-    place(discard_button,
-          Placement{.row = 1, .column = 1, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
-    auto* reload_button = new QPushButton("Discard changes and\nre-open save file", save);
-    connect(reload_button, &QPushButton::clicked, this,
-            [this] { listener.on_discard_changes_and_reload_request(); });
-    place(reload_button,
-          Placement{.row = 1, .column = 2, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
+    struct SaveButton {
+        const char* object_name;
+        const char* text;
+        void (ItemRestoreListener::*request)();
+    };
+    const SaveButton buttons[] = {
+        {"write_button", QT_TR_NOOP("Write changes\nto save file"),
+         &ItemRestoreListener::on_write_changes_request},
+        {"discard_button", QT_TR_NOOP("Discard changes\nand go back"),
+         &ItemRestoreListener::on_discard_changes_request},
+        {"reload_button", QT_TR_NOOP("Discard changes and\nre-open save file"),
+         &ItemRestoreListener::on_discard_changes_and_reload_request},
+    };
+    int column = 0;
+    for (const SaveButton& spec : buttons) {
+        auto* button = new QPushButton(tr(spec.text), save);
+        button->setObjectName(QString::fromLatin1(spec.object_name));
+        connect(button, &QPushButton::clicked, this,
+                [this, request = spec.request] { (listener.*request)(); });
+        place(button,
+              Placement{.row = 1, .column = column, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
+        ++column;
+    }
     place(make_label(save, QString(), FRAME_INNER),
           Placement{.row = 0, .column = 100, .rowspan = 101, .ipady = 40});
 }
-
-FrameForItemRestore::~FrameForItemRestore() = default;
 
 void FrameForItemRestore::_button_listener_show_overpowered_options(const CallbackId&) {
     for (const auto& group : widget_group_list) {

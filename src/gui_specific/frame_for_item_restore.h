@@ -1,28 +1,53 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gui_general/callback_id.h"
 #include "gui_general/frame_hidable.h"
 
-class GUIMain;
 class ImageContainer;
 class WidgetGroupForRefill;
 
-// The panel of the item restore mode.
+// What the item restore panel asks of its owner.
+class ItemRestoreListener {
+public:
+    virtual ~ItemRestoreListener() = default;
+
+    // A restore image (amount 0) or a refill image with its usable amount was clicked.
+    virtual void on_item_restore_request(const std::string& request_type_id,
+                                         std::int64_t int_value) = 0;
+    // A refill image was clicked while its typed amount is not usable.
+    virtual void on_value_not_set(const std::string& value_id) = 0;
+    virtual void on_write_changes_request() = 0;
+    virtual void on_discard_changes_request() = 0;
+    virtual void on_discard_changes_and_reload_request() = 0;
+};
+
+// The panel of the item restore mode: one image button per restore kind, an amount control per
+// refill, the switch to typed amounts, and the save buttons. Each restore image button is named
+// after its request id; the switch is "fun_ruining_switch".
 class FrameForItemRestore : public FrameHidable {
     Q_OBJECT
 public:
-    FrameForItemRestore(QWidget* parent, GUIMain& frame_for_item_restore_listener,
-                        ImageContainer& image_container);
+    FrameForItemRestore(QWidget* parent, ItemRestoreListener& panel_listener,
+                        const ImageContainer& image_container);
     ~FrameForItemRestore() override;
 
-    std::vector<std::unique_ptr<WidgetGroupForRefill>> widget_group_list;
+    // The refill groups in the panel's order.
+    const std::vector<std::unique_ptr<WidgetGroupForRefill>>& widget_groups() const {
+        return widget_group_list;
+    }
 
 private:
+    void _place_restore_panel(QWidget* inner, const ImageContainer& image_container);
+    void _place_refill_panel(QWidget* inner, const ImageContainer& image_container);
+    void _place_save_panel(QWidget* inner);
     void _button_listener_show_overpowered_options(const CallbackId& callback_id);
     void _button_listener_hide_overpowered_options(const CallbackId& callback_id);
 
-    GUIMain& listener;
+    ItemRestoreListener& listener;
+    std::vector<std::unique_ptr<WidgetGroupForRefill>> widget_group_list;
 };

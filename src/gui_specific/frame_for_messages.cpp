@@ -9,7 +9,8 @@
 #include "gui_specific/panel_parts.h"
 
 FrameForMessages::FrameForMessages(QWidget* parent) : FrameHidable(parent, 0, 3, STICKY_N, 10, 20) {
-    auto* title = new QLabel(QStringLiteral("Messages"), this);
+    setObjectName(QStringLiteral("messages_panel"));
+    auto* title = new QLabel(tr("Messages"), this);
     set_named_style(title, FRAME_MID);
     place(title, Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 

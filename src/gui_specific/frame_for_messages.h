@@ -4,7 +4,8 @@
 
 class QPlainTextEdit;
 
-// The message panel: every report of the program as running text, kept for the whole run.
+// The message panel: every report of the program as running text, kept for the whole run. The
+// text area is "textbox_messages_from_processes".
 class FrameForMessages : public FrameHidable {
     Q_OBJECT
 public:
@@ -12,5 +13,6 @@ public:
 
     void display_message_from_process(const QString& text);
 
+private:
     QPlainTextEdit* textbox_messages_from_processes = nullptr;
 };

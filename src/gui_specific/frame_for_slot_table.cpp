@@ -13,25 +13,30 @@
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
 #include "gui_general/widget_sizing.h"
-#include "gui_specific/gui_main.h"
 #include "gui_specific/panel_parts.h"
 #include "gui_specific/table_row_app_specific.h"
 #include "model/local_time.h"
 
 namespace {
 
-const QString HINT_TEXT =
+const char* const HINT_TEXT = QT_TRANSLATE_NOOP(
+    "FrameForSlotTable",
     "Click \"Open save file from newest slot\" or \"Enable opening from older slots\"\n"
     "The game uses slot_00 to slot_05 in an order that is random to us.\n"
-    "Typically, you can ignore the slot name and just \"Open save file from newest slot\"";
+    "Typically, you can ignore the slot name and just \"Open save file from newest slot\"");
 
 // Columns start at these widths, not at the header lengths: the two characters added to every
 // cell make each header fit, and the header row is never measured.
 const std::vector<int> STARTING_COLUMN_WIDTHS = {11, 4, 11, 10};
-const QList<QString> HEADER_TEXTS = {"Newness rank", "Name", "Modified date", "Modified by"};
+const char* const HEADER_TEXTS[] = {
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Newness rank"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Name"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Modified date"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Modified by"),
+};
 constexpr int WIDTH_ADDITION = 2;
 constexpr int DATE_COLUMN = 2;
-const QString NO_DATE = "none";
+const char* const NO_DATE = QT_TRANSLATE_NOOP("FrameForSlotTable", "none");
 
 int length_in_characters(const QString& text) {
     // Code points, so that a name outside the basic plane counts once.
@@ -40,9 +45,10 @@ int length_in_characters(const QString& text) {
 
 } // namespace
 
-FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_table_listener)
-    : FrameHidable(parent, 0, 1, STICKY_N, 10, 20), listener(frame_for_slot_table_listener) {
-    auto* title = new QLabel("Save slot table", this);
+FrameForSlotTable::FrameForSlotTable(QWidget* parent, SlotTableListener& panel_listener)
+    : FrameHidable(parent, 0, 1, STICKY_N, 10, 20), listener(panel_listener) {
+    setObjectName(QStringLiteral("slot_table_panel"));
+    auto* title = new QLabel(tr("Save slot table"), this);
     set_named_style(title, FRAME_MID);
     place(title,
           Placement{
@@ -59,11 +65,12 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_ta
     auto* hint_frame = new QFrame(inner);
     set_named_style(hint_frame, FRAME_INNER);
     place(hint_frame, Placement{.row = 0, .column = 0, .sticky = STICKY_NSEW});
-    auto* hint = new QLabel(HINT_TEXT, hint_frame);
+    auto* hint = new QLabel(tr(HINT_TEXT), hint_frame);
     set_named_style(hint, FRAME_INNER);
     place(hint, Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
     frame_slot_table = new QFrame(inner);
+    frame_slot_table->setObjectName(QStringLiteral("frame_slot_table"));
     set_named_style(frame_slot_table, FRAME_INNER);
     place(frame_slot_table,
           Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = 5, .pady = 5});
@@ -75,7 +82,8 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_ta
     // buttons, so that they stay together on the left.
     grid_of(button_frame)->setColumnStretch(4, 1);
 
-    _refresh_button = new QPushButton("Refresh", button_frame);
+    _refresh_button = new QPushButton(tr("Refresh"), button_frame);
+    _refresh_button->setObjectName(QStringLiteral("refresh_button"));
     connect(_refresh_button, &QPushButton::clicked, this,
             [this] { listener.on_save_slot_refresh_request(); });
     place(_refresh_button,
@@ -86,12 +94,14 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_ta
         [this](const CallbackId& id) {
             listener.on_open_save_slot_request(std::get<std::int64_t>(id));
         },
-        "Open save file\nfrom newest slot");
+        tr("Open save file\nfrom newest slot"));
+    _newest_slot_button->setObjectName(QStringLiteral("newest_slot_button"));
     set_width_in_characters(_newest_slot_button, 16);
     place(_newest_slot_button,
           Placement{.row = 0, .column = 1, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
-    _back_button = new QPushButton("Go back to directory\nselection", button_frame);
+    _back_button = new QPushButton(tr("Go back to directory\nselection"), button_frame);
+    _back_button->setObjectName(QStringLiteral("back_button"));
     connect(_back_button, &QPushButton::clicked, this,
             [this] { listener.on_go_back_to_directory_select_request(); });
     place(_back_button, Placement{.row = 0, .column = 2, .sticky = STICKY_W, .padx = 5, .pady = 5});
@@ -99,27 +109,28 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, GUIMain& frame_for_slot_ta
     button_show_hide = new ButtonShowHide(
         button_frame, [this](const CallbackId& id) { _button_listener_show_older_slots(id); },
         [this](const CallbackId& id) { _button_listener_hide_older_slots(id); }, false,
-        "Enable opening\nfrom older slots", "Disable opening\nfrom older slots");
+        tr("Enable opening\nfrom older slots"), tr("Disable opening\nfrom older slots"));
+    button_show_hide->setObjectName(QStringLiteral("older_slots_switch"));
     place(button_show_hide,
           Placement{.row = 0, .column = 3, .sticky = STICKY_W, .padx = 5, .pady = 5});
 }
 
-QString FrameForSlotTable::writer_text(const std::string& status) {
-    if (status == "orig") {
-        return "the game";
+QString FrameForSlotTable::writer_text(SlotStatus status) {
+    switch (status) {
+    case SlotStatus::orig:
+        return tr("the game");
+    case SlotStatus::mod:
+        return tr("this app");
+    case SlotStatus::not_found:
+        return tr("file not found");
     }
-    if (status == "mod") {
-        return "this app";
-    }
-    if (status == "not_found") {
-        return "file not found";
-    }
-    return "error interpreting status code";
+    // Only a value outside the enumeration gets here.
+    return tr("error interpreting status code");
 }
 
 QString FrameForSlotTable::date_text(double modification_time) {
     if (modification_time == 0) {
-        return NO_DATE;
+        return tr(NO_DATE);
     }
     return QString::fromStdString(format_local_time(modification_time, "%Y/%m/%d %H:%M:%S"));
 }
@@ -142,7 +153,11 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
 
     QList<QList<QString>> row_texts;
     row_texts.reserve(static_cast<qsizetype>(rows.size()) + 1);
-    row_texts.append(HEADER_TEXTS);
+    QList<QString> header;
+    for (const char* text : HEADER_TEXTS) {
+        header.append(tr(text));
+    }
+    row_texts.append(header);
     std::vector<int> column_widths = STARTING_COLUMN_WIDTHS;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const SlotEntry& entry = rows[k];
@@ -162,14 +177,14 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         table_row_list.append(row);
         // The newest slot has the newest-slot button instead; a slot without a save file has
         // nothing to open.
-        if (i >= 2 && row_texts[i][DATE_COLUMN] != NO_DATE) {
+        if (i >= 2 && rows[static_cast<std::size_t>(i - 1)].modification_time != 0) {
             const SlotEntry& entry = rows[static_cast<std::size_t>(i - 1)];
             auto* row_button = new ButtonWithCallbackID(
                 row, CallbackId{static_cast<std::int64_t>(i - 1)},
                 [this](const CallbackId& id) {
                     listener.on_open_save_slot_request(std::get<std::int64_t>(id));
                 },
-                "Open save file");
+                tr("Open save file"));
             set_width_in_characters(row_button, 16);
             row_button->setAccessibleDescription(QString::fromStdString(entry.name));
             row->set_button(row_button);

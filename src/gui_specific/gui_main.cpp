@@ -1,16 +1,16 @@
 #include "gui_specific/gui_main.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QGridLayout>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include "game_specific_constants.h"
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
+#include "gui_specific/application_style.h"
 #include "gui_specific/frame_for_directory_select.h"
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_messages.h"
@@ -51,8 +51,6 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
 
     image_container = std::make_unique<ImageContainer>();
 
-    _create_styles();
-
     frame_for_directory_select = new FrameForDirectorySelect(main_window.get(), *this);
     frame_for_directory_select->show();
     frame_for_slot_table = new FrameForSlotTable(main_window.get(), *this);
@@ -64,43 +62,6 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
 GUIMain::~GUIMain() {
     // The window and its buttons go first; the images they show outlive them.
     main_window.reset();
-}
-
-void GUIMain::_create_styles() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    // The palette's button colour reaches what the style sheet below leaves to the theme, such
-    // as the arrow box of a drop-down choice.
-    QPalette palette = QApplication::style()->standardPalette();
-    palette.setColor(QPalette::Button, QColor(QString::fromLatin1(COLOR_INNER)));
-    QApplication::setPalette(palette);
-
-    // Frames and labels: QLabel and the text areas derive from QFrame, so the later, equally
-    // specific rules win for them. Push buttons and drop-down choices are drawn flat so that
-    // they show the inner colour itself (the theme would lighten it), with a darker face while
-    // pressed. Boxes and choosers keep the theme's own look.
-    const QString mid = QString::fromLatin1(COLOR_MID);
-    const QString inner = QString::fromLatin1(COLOR_INNER);
-    qApp->setStyleSheet(
-        QStringLiteral(
-            "QFrame { background-color: %1; }\n"
-            "QLabel { background-color: %2; }\n"
-            "QFrame[named_style=\"frame_inner\"] { background-color: %2; }\n"
-            "QLabel[named_style=\"frame_mid\"] { background-color: %1; }\n"
-            "QAbstractScrollArea { background-color: palette(base); }\n"
-            "QPushButton { background-color: %2; border: 1px solid #7D8A7D; border-radius: 3px;"
-            " padding: 4px 8px; }\n"
-            "QPushButton:focus { border-color: #3C503C; }\n"
-            "QPushButton:pressed { background-color: #A6B8A6; }\n"
-            "QPushButton:disabled { color: #8C948C; border-color: #A4AEA4; }\n"
-            "QComboBox { background-color: %2; border: 1px solid #7D8A7D; border-radius: 3px;"
-            " padding: 2px 4px; }\n"
-            "QComboBox:focus { border-color: #3C503C; }\n"
-            "QDialog QFrame, QDialog QLabel, QMenu QFrame, QToolTip { "
-            "background-color: palette(window); }\n"
-            "QDialog QAbstractScrollArea, QComboBox QAbstractScrollArea "
-            "{ background-color: palette(base); }\n")
-            .arg(mid, inner));
 }
 
 // View interface
@@ -156,7 +117,7 @@ bool GUIMain::display_write_to_file_warning() {
                                       text_of(WRITE_TO_FILE_WARNING));
 }
 
-// Panel-facing operations
+// Directory selection panel
 
 void GUIMain::on_confirm_and_continue_request() {
     listener.on_confirm_and_continue_request();
@@ -164,7 +125,7 @@ void GUIMain::on_confirm_and_continue_request() {
 
 void GUIMain::on_select_directory_request() {
     // However the tip is closed, the chooser follows.
-    Dialogs::information(main_window.get(), QStringLiteral("Tip"), text_of(DIR_SELECT_POP_UP));
+    Dialogs::information(main_window.get(), QObject::tr("Tip"), text_of(DIR_SELECT_POP_UP));
     const QString path = Dialogs::choose_directory(main_window.get(), text_of(DIR_SELECT_TITLE));
     if (path.isEmpty()) {
         return;
@@ -182,12 +143,14 @@ void GUIMain::on_request_info_about_dir_select() {
 void GUIMain::on_select_individual_file_request() {
     const QString path = Dialogs::choose_file_to_open(
         main_window.get(),
-        {QStringLiteral("save data files (progress.sav)"), QStringLiteral("all files (*.*)")});
+        {QObject::tr("save data files (progress.sav)"), QObject::tr("all files (*.*)")});
     if (path.isEmpty()) {
         return;
     }
     listener.on_open_individual_file_request(native_path(path));
 }
+
+// Slot table panel
 
 void GUIMain::on_save_slot_refresh_request() {
     listener.on_refresh_save_slot_table_request();
@@ -200,6 +163,8 @@ void GUIMain::on_open_save_slot_request(std::int64_t index) {
 void GUIMain::on_go_back_to_directory_select_request() {
     enter_directory_select_mode();
 }
+
+// Item restore panel
 
 void GUIMain::on_item_restore_request(const std::string& request_type_id, std::int64_t int_value) {
     listener.on_item_restore_request(request_type_id, int_value);

@@ -6,26 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "gui_specific/frame_for_directory_select.h"
+#include "gui_specific/frame_for_item_restore.h"
+#include "gui_specific/frame_for_slot_table.h"
 #include "slot_entry.h"
 #include "view_interface.h"
 
 class QWidget;
 class RequestInterface;
 class ImageContainer;
-class FrameForDirectorySelect;
-class FrameForSlotTable;
-class FrameForItemRestore;
 class FrameForMessages;
 
-// The view: the one window, its styles, its three modes and its dialogs. Implements the view
-// interface for the controller, and offers the panels their operations, which it carries out
-// itself or forwards to the controller.
-class GUIMain : public ViewInterface {
+// The view: the one window, its three modes and its dialogs. Implements the view interface for
+// the controller; the panels announce their buttons to it through their listener interfaces, and
+// it carries them out itself or forwards them to the controller. The panels are children of
+// window() named "directory_select_panel", "slot_table_panel", "item_restore_panel" and
+// "messages_panel". The application style is set before, by the entry point.
+class GUIMain : public ViewInterface,
+                public DirectorySelectListener,
+                public SlotTableListener,
+                public ItemRestoreListener {
 public:
     static constexpr const char* WINDOW_TITLE = "Brallowick Mendrevy - TOTK";
-    static constexpr const char* COLOR_OUTER = "#C0C0D0";
-    static constexpr const char* COLOR_MID = "#90B090";
-    static constexpr const char* COLOR_INNER = "#C0D0C0";
 
     explicit GUIMain(RequestInterface& gui_listener);
     ~GUIMain() override;
@@ -42,28 +44,27 @@ public:
     void display_popup_info(const std::string& text) override;
     bool display_write_to_file_warning() override;
 
-    // Panel-facing operations
-    void on_confirm_and_continue_request();
-    void on_select_directory_request();
-    void on_request_info_about_dir_select();
-    void on_select_individual_file_request();
-    void on_save_slot_refresh_request();
-    void on_open_save_slot_request(std::int64_t index);
-    void on_go_back_to_directory_select_request();
-    void on_item_restore_request(const std::string& request_type_id, std::int64_t int_value = 0);
-    void on_value_not_set(const std::string& value_id);
-    void on_write_changes_request();
-    void on_discard_changes_request();
-    void on_discard_changes_and_reload_request();
-
     QWidget* window() const { return main_window.get(); }
-    FrameForDirectorySelect* directory_select_panel() const { return frame_for_directory_select; }
-    FrameForSlotTable* slot_table_panel() const { return frame_for_slot_table; }
-    FrameForItemRestore* item_restore_panel() const { return frame_for_item_restore; }
-    FrameForMessages* messages_panel() const { return frame_for_messages; }
 
 private:
-    void _create_styles();
+    // What the panels announce; reached only through their listener interfaces.
+    // Directory selection panel
+    void on_confirm_and_continue_request() override;
+    void on_select_directory_request() override;
+    void on_request_info_about_dir_select() override;
+    void on_select_individual_file_request() override;
+    // Slot table panel
+    void on_save_slot_refresh_request() override;
+    void on_open_save_slot_request(std::int64_t index) override;
+    void on_go_back_to_directory_select_request() override;
+    // Item restore panel
+    void on_item_restore_request(const std::string& request_type_id,
+                                 std::int64_t int_value) override;
+    void on_value_not_set(const std::string& value_id) override;
+    void on_write_changes_request() override;
+    void on_discard_changes_request() override;
+    void on_discard_changes_and_reload_request() override;
+
     // The window takes the size its shown panels need.
     void _fit_window_to_content();
 

@@ -5,17 +5,12 @@
 #include <QImageReader>
 #include <stdexcept>
 
-#include "game_specific_constants.h"
+#include "gui_specific/restore_kinds.h"
 
 ImageContainer::ImageContainer() {
-    _load_image(SWORD_DURABILITY, "sword_60.png");
-    _load_image(BOW_DURABILITY, "bow_60.png");
-    _load_image(SHIELD_DURABILITY, "shield_60.png");
-    _load_image(HEALTH_REFILL, "heart_60.png");
-    _load_image(ARROW_REFILL, "arrow_60.png");
-    _load_image(RUPEE_REFILL, "money_60.png");
-    _load_image(MATERIALS_REFILL, "material_60.png");
-    _load_image(Z_DEVICE_REFILL, "z_device_60.png");
+    for (const RestoreKind& kind : restore_kinds()) {
+        _load_image(kind.request_id, QString::fromLatin1(kind.image_file));
+    }
 }
 
 const QPixmap& ImageContainer::get_image(const std::string& image_name) const {

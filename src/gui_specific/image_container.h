@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-// Loads the eight button images once and keeps them for the life of the window. A missing or
-// unreadable image throws std::runtime_error naming the file.
+// Loads the button image of every restore kind once and keeps them for the life of the window. A
+// missing or unreadable image throws std::runtime_error naming the file.
 class ImageContainer {
 public:
     ImageContainer();

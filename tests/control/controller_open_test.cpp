@@ -251,7 +251,7 @@ TEST_F(ControllerTest, UnreadableSaveIsReportedWithPathAndReasonAndNothingOpens)
     make_slot("slot_01");
     start_in_slot_table();
     ASSERT_EQ(view->tables().back().back().name, "slot_00");
-    ASSERT_EQ(view->tables().back().back().status, "not_found");
+    ASSERT_EQ(view->tables().back().back().status, SlotStatus::not_found);
 
     main->on_open_file_at_slot_index_request(1);
 

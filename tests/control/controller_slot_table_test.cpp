@@ -156,10 +156,12 @@ TEST_F(ControllerTest, RefreshSortsNewestFirstAndStably) {
     }
     ASSERT_EQ(equal_time.size(), 2u);
     ASSERT_EQ(no_save.size(), 2u);
-    const std::vector<SlotEntry> expected = {
-        {"slot_02", GAME_TIME + 3000.5, "orig"}, {"slot_05", GAME_TIME + 100.25, "mod"},
-        {equal_time[0], GAME_TIME, "orig"},      {equal_time[1], GAME_TIME, "orig"},
-        {no_save[0], 0.0, "not_found"},          {no_save[1], 0.0, "not_found"}};
+    const std::vector<SlotEntry> expected = {{"slot_02", GAME_TIME + 3000.5, SlotStatus::orig},
+                                             {"slot_05", GAME_TIME + 100.25, SlotStatus::mod},
+                                             {equal_time[0], GAME_TIME, SlotStatus::orig},
+                                             {equal_time[1], GAME_TIME, SlotStatus::orig},
+                                             {no_save[0], 0.0, SlotStatus::not_found},
+                                             {no_save[1], 0.0, SlotStatus::not_found}};
     ASSERT_TRUE(main->slot_name_date_status_tuple_list);
     EXPECT_EQ(*main->slot_name_date_status_tuple_list, expected);
     ASSERT_EQ(view->tables().size(), 2u);

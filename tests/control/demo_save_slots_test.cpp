@@ -16,7 +16,7 @@ using ::testing::SizeIs;
 std::vector<std::string> slot_order(const std::vector<SlotEntry>& rows) {
     std::vector<std::string> names;
     for (const SlotEntry& row : rows) {
-        names.push_back(row.name + " " + row.status);
+        names.push_back(row.name + " " + slot_status_code(row.status));
     }
     return names;
 }

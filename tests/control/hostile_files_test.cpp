@@ -180,7 +180,7 @@ TEST_F(HostileDirectoryTest, ADirectoryNamedLikeTheSaveIsNotFoundAndCannotBeRead
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "slot_01");
     EXPECT_EQ(rows[1].name, "slot_00");
-    EXPECT_EQ(rows[1].status, "not_found");
+    EXPECT_EQ(rows[1].status, SlotStatus::not_found);
 
     view->clear();
     main->on_open_file_at_slot_index_request(1);
@@ -237,7 +237,7 @@ TEST_F(HostileDirectoryTest, SlotNamesThatAreNotUtf8AreListedAndOpen) {
     const std::vector<SlotEntry> rows = choose_saves();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name, name);
-    EXPECT_EQ(rows[0].status, "orig");
+    EXPECT_EQ(rows[0].status, SlotStatus::orig);
 
     view->clear();
     main->on_open_file_at_slot_index_request(0);
@@ -249,7 +249,7 @@ TEST_F(HostileDirectoryTest, SlotNamesThatAreNotUtf8AreListedAndOpen) {
                   s.swords = {255, 255, 300};
               })));
     ASSERT_TRUE(main->slot_name_date_status_tuple_list);
-    EXPECT_EQ(main->slot_name_date_status_tuple_list->front().status, "mod");
+    EXPECT_EQ(main->slot_name_date_status_tuple_list->front().status, SlotStatus::mod);
 }
 
 // ---------------------------------------------------------------------------------------------

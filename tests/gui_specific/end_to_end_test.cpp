@@ -28,6 +28,7 @@
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/table_row_app_specific.h"
+#include "gui_support/find_child.h"
 #include "main.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
@@ -114,7 +115,8 @@ protected:
     }
 
     QString messages() const {
-        return gui->messages_panel()->textbox_messages_from_processes->toPlainText();
+        return find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes")
+            ->toPlainText();
     }
 
     void click(QPushButton* button) {
@@ -124,23 +126,27 @@ protected:
 
     // Everything a user does, run from inside the event loop of the real program.
     void use_the_window() {
-        FrameForDirectorySelect* directory_panel = gui->directory_select_panel();
+        FrameForDirectorySelect* directory_panel =
+            find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel");
         ASSERT_TRUE(directory_panel->isVisible());
-        EXPECT_EQ(directory_panel->textbox_save_slots_directory->toPlainText().toStdString(),
+        EXPECT_EQ(find_child<QPlainTextEdit>(directory_panel, "textbox_save_slots_directory")
+                      ->toPlainText()
+                      .toStdString(),
                   slot_directory.string());
-        ASSERT_TRUE(directory_panel->confirm_button->isEnabled());
-        click(directory_panel->confirm_button);
+        ASSERT_TRUE(find_child<QPushButton>(directory_panel, "confirm_button")->isEnabled());
+        click(find_child<QPushButton>(directory_panel, "confirm_button"));
 
-        FrameForSlotTable* table = gui->slot_table_panel();
+        FrameForSlotTable* table = find_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
         ASSERT_TRUE(table->isVisible());
         ASSERT_FALSE(directory_panel->isVisible());
-        ASSERT_EQ(table->table_row_list.size(), 4);
-        EXPECT_EQ(table->table_row_list[1]->cells()[1]->text(), "slot_01");
-        EXPECT_EQ(table->table_row_list[1]->cells()[3]->text(), "the game");
-        EXPECT_EQ(table->table_row_list[3]->cells()[2]->text(), "none");
+        ASSERT_EQ(table->rows().size(), 4);
+        EXPECT_EQ(table->rows()[1]->cells()[1]->text(), "slot_01");
+        EXPECT_EQ(table->rows()[1]->cells()[3]->text(), "the game");
+        EXPECT_EQ(table->rows()[3]->cells()[2]->text(), "none");
 
         click(button_with_text(table, "Open save file\nfrom newest slot"));
-        FrameForItemRestore* restore = gui->item_restore_panel();
+        FrameForItemRestore* restore =
+            find_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
         ASSERT_TRUE(restore->isVisible());
         EXPECT_TRUE(
             messages().contains("Opened save data from: progress.sav in directory: " +
@@ -158,8 +164,8 @@ protected:
 
         // Back at the refreshed table, which now names this tool as the writer.
         ASSERT_TRUE(table->isVisible());
-        EXPECT_EQ(table->table_row_list[1]->cells()[1]->text(), "slot_01");
-        EXPECT_EQ(table->table_row_list[1]->cells()[3]->text(), "this app");
+        EXPECT_EQ(table->rows()[1]->cells()[1]->text(), "slot_01");
+        EXPECT_EQ(table->rows()[1]->cells()[3]->text(), "this app");
         EXPECT_TRUE(messages().contains("auto-deleted: progress.20200101.120000.mod"));
         final_messages = messages();
     }

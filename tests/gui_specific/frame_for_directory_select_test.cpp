@@ -17,6 +17,7 @@
 #include "gui_general/named_style.h"
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/gui_main.h"
+#include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
 
 namespace {
@@ -25,7 +26,7 @@ using Calls = std::vector<std::string>;
 
 struct DirectorySelectTest : ::testing::Test {
     DirectorySelectTest() : gui(std::make_unique<GUIMain>(requests)) {
-        panel = gui->directory_select_panel();
+        panel = find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel");
         gui->window()->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(gui->window()));
     }
@@ -48,9 +49,14 @@ struct DirectorySelectTest : ::testing::Test {
         }
         return nullptr;
     }
-    QString directory_text() const { return panel->textbox_save_slots_directory->toPlainText(); }
+    QPlainTextEdit* directory_area() const {
+        return find_child<QPlainTextEdit>(panel, "textbox_save_slots_directory");
+    }
+    QPushButton* confirm_button() const { return find_child<QPushButton>(panel, "confirm_button"); }
+    QString directory_text() const { return directory_area()->toPlainText(); }
     QString messages() const {
-        return gui->messages_panel()->textbox_messages_from_processes->toPlainText();
+        return find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes")
+            ->toPlainText();
     }
 
     RecordingRequests requests;
@@ -73,7 +79,7 @@ TEST_F(DirectorySelectTest, TextsAndStartingStateAreAsDesigned) {
               nullptr);
     EXPECT_NE(label("Selected directory"), nullptr);
     EXPECT_EQ(directory_text(), "None");
-    EXPECT_TRUE(panel->textbox_save_slots_directory->isReadOnly());
+    EXPECT_TRUE(directory_area()->isReadOnly());
 
     const QStringList texts{"Confirm directory\nand continue",
                             "Info about selecting\nthe directory", "Select new\ndirectory",
@@ -84,7 +90,7 @@ TEST_F(DirectorySelectTest, TextsAndStartingStateAreAsDesigned) {
         EXPECT_EQ(found->text(), texts[column]);
         EXPECT_EQ(found->isEnabled(), column != 0);
     }
-    EXPECT_EQ(button(0), panel->confirm_button);
+    EXPECT_EQ(button(0), confirm_button());
 }
 
 TEST_F(DirectorySelectTest, TheFourButtonsAreEquallyHighAndTheSpacersSetTheSmallestSize) {
@@ -95,7 +101,7 @@ TEST_F(DirectorySelectTest, TheFourButtonsAreEquallyHighAndTheSpacersSetTheSmall
     }
     // Internal spacing of 8 above and below the text of the two middle buttons.
     EXPECT_GE(height, button(1)->sizeHint().height() + 16);
-    QWidget* inner = panel->textbox_save_slots_directory->parentWidget();
+    QWidget* inner = directory_area()->parentWidget();
     EXPECT_GE(inner->height(), 600);
     EXPECT_GE(inner->width(), 500);
     // The content keeps its own size; the spacers' room lies beyond it.
@@ -103,7 +109,7 @@ TEST_F(DirectorySelectTest, TheFourButtonsAreEquallyHighAndTheSpacersSetTheSmall
 }
 
 TEST_F(DirectorySelectTest, TheDirectoryAreaIsSixtyCharactersByFourLines) {
-    QPlainTextEdit* area = panel->textbox_save_slots_directory;
+    QPlainTextEdit* area = directory_area();
     const QFontMetricsF metrics(area->font());
     const double character = metrics.horizontalAdvance('0');
     const double margins = 2 * area->document()->documentMargin();
@@ -119,22 +125,22 @@ TEST_F(DirectorySelectTest, ShowingADirectoryReplacesEverythingAndStaysReadOnly)
     panel->display_directory_of_save_slots(QString(200, u'x'));
     panel->display_directory_of_save_slots("/short");
     EXPECT_EQ(directory_text(), "/short");
-    EXPECT_TRUE(panel->textbox_save_slots_directory->isReadOnly());
+    EXPECT_TRUE(directory_area()->isReadOnly());
 
-    panel->textbox_save_slots_directory->setFocus();
-    QTest::keyClicks(panel->textbox_save_slots_directory, "abc");
-    QTest::keyClick(panel->textbox_save_slots_directory, Qt::Key_Backspace);
-    QTest::keyClick(panel->textbox_save_slots_directory, Qt::Key_Delete);
+    directory_area()->setFocus();
+    QTest::keyClicks(directory_area(), "abc");
+    QTest::keyClick(directory_area(), Qt::Key_Backspace);
+    QTest::keyClick(directory_area(), Qt::Key_Delete);
     EXPECT_EQ(directory_text(), "/short");
 }
 
 TEST_F(DirectorySelectTest, TheDisabledConfirmButtonDoesNothingUntilEnabled) {
-    QTest::mouseClick(panel->confirm_button, Qt::LeftButton);
+    QTest::mouseClick(confirm_button(), Qt::LeftButton);
     EXPECT_TRUE(requests.calls.empty());
     panel->enable_directory_confirm_button();
     panel->enable_directory_confirm_button();
-    EXPECT_TRUE(panel->confirm_button->isEnabled());
-    QTest::mouseClick(panel->confirm_button, Qt::LeftButton);
+    EXPECT_TRUE(confirm_button()->isEnabled());
+    QTest::mouseClick(confirm_button(), Qt::LeftButton);
     EXPECT_EQ(requests.calls, Calls{"on_confirm_and_continue_request()"});
 }
 
@@ -162,10 +168,34 @@ TEST_F(DirectorySelectTest, HidingAndShowingKeepsTheDirectoryAndTheConfirmState)
     gui->enable_directory_confirm_button();
     gui->enter_slot_table_mode();
     EXPECT_FALSE(panel->isVisible());
-    gui->on_go_back_to_directory_select_request();
+    QTest::mouseClick(find_child<QPushButton>(gui->window(), "back_button"), Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(directory_text(), "/home/user/saves");
-    EXPECT_TRUE(panel->confirm_button->isEnabled());
+    EXPECT_TRUE(confirm_button()->isEnabled());
+}
+
+// The panel alone, with a listener that records what it is told: each button announces its own
+// operation and nothing else.
+struct RecordingDirectoryListener : DirectorySelectListener {
+    void on_confirm_and_continue_request() override { calls.push_back("confirm"); }
+    void on_request_info_about_dir_select() override { calls.push_back("info"); }
+    void on_select_directory_request() override { calls.push_back("select directory"); }
+    void on_select_individual_file_request() override { calls.push_back("select file"); }
+    Calls calls;
+};
+
+TEST(DirectorySelectPanel, EachButtonAnnouncesItsOwnOperationToTheListener) {
+    QWidget window;
+    RecordingDirectoryListener listener;
+    auto* panel = new FrameForDirectorySelect(&window, listener);
+    panel->show();
+    panel->enable_directory_confirm_button();
+    for (const char* name :
+         {"select_file_button", "select_directory_button", "info_button", "confirm_button"}) {
+        find_child<QPushButton>(panel, name)->click();
+    }
+    EXPECT_EQ(listener.calls, (Calls{"select file", "select directory", "info", "confirm"}));
+    EXPECT_TRUE(Dialogs::take_shown().isEmpty()) << "dialogs are the window's business";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/widget_group_for_refill_app_specific.h"
+#include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
 
 namespace {
@@ -58,19 +59,19 @@ class ItemRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gui = std::make_unique<GUIMain>(requests);
-        panel = gui->item_restore_panel();
+        panel = find_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
         gui->enter_item_restore_mode();
         gui->window()->show();
         QApplication::setActiveWindow(gui->window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(gui->window()));
-        ASSERT_EQ(panel->widget_group_list.size(), 4u);
-        the_switch = button_with_text(panel, "Enable\nfun-ruining");
-        ASSERT_NE(the_switch, nullptr);
+        ASSERT_EQ(panel->widget_groups().size(), 4u);
+        the_switch = find_child<QPushButton>(panel, "fun_ruining_switch");
+        ASSERT_EQ(the_switch->text(), "Enable\nfun-ruining");
     }
 
     void TearDown() override { gui.reset(); }
 
-    WidgetGroupForRefill& group(std::size_t index) { return *panel->widget_group_list.at(index); }
+    WidgetGroupForRefill& group(std::size_t index) { return *panel->widget_groups().at(index); }
 
     void click(QPushButton* button) {
         ASSERT_NE(button, nullptr);
@@ -91,7 +92,8 @@ protected:
     }
 
     QString messages() const {
-        return gui->messages_panel()->textbox_messages_from_processes->toPlainText();
+        return find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes")
+            ->toPlainText();
     }
 
     RecordingRequests requests;
@@ -173,7 +175,7 @@ TEST_F(ItemRestoreTest, TheSwitchReplacesEveryDropDownByAnEmptyEntryTenCharacter
     EXPECT_EQ(the_switch->text(), "Disable\nfun-ruining");
     QLineEdit reference;
     set_width_in_characters(&reference, 10);
-    for (const auto& g : panel->widget_group_list) {
+    for (const auto& g : panel->widget_groups()) {
         EXPECT_FALSE(g->simple_mode);
         EXPECT_FALSE(g->option_menu->isVisible());
         EXPECT_TRUE(g->entry_int_range->isVisible());
@@ -319,7 +321,7 @@ TEST_F(ItemRestoreTest, TabFollowsTheLayoutInBothModes) {
              {SWORD_DURABILITY, BOW_DURABILITY, SHIELD_DURABILITY, HEALTH_REFILL}) {
             expected.push_back(button_named(panel, id));
         }
-        for (const auto& g : panel->widget_group_list) {
+        for (const auto& g : panel->widget_groups()) {
             expected.push_back(g->simple_mode ? static_cast<QWidget*>(g->option_menu)
                                               : g->entry_int_range);
             expected.push_back(g->image_button);

@@ -13,6 +13,7 @@
 
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
+#include "gui_support/find_child.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ struct FrameForMessagesTest : ::testing::Test {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    QPlainTextEdit* area() const { return panel.textbox_messages_from_processes; }
+    QPlainTextEdit* area() const {
+        return find_child<QPlainTextEdit>(&panel, "textbox_messages_from_processes");
+    }
     QString text() const { return area()->toPlainText(); }
     void add(const QString& message) { panel.display_message_from_process(message); }
     // Lines the area shows for one block once it is laid out at its width.

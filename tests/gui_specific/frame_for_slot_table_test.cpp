@@ -20,6 +20,7 @@
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/table_row_app_specific.h"
+#include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
 
 namespace {
@@ -45,9 +46,12 @@ int width_in_characters(QWidget* widget) {
 
 std::vector<SlotEntry> six_slots_with_files() {
     return {
-        {"slot_03", MAY_20_2023, "mod"},        {"slot_01", MAY_20_2023 - 60, "orig"},
-        {"slot_00", MAY_20_2023 - 120, "orig"}, {"slot_05", MAY_20_2023 - 180, "orig"},
-        {"slot_02", MAY_20_2023 - 240, "mod"},  {"slot_04", MAY_20_2023 - 300, "orig"},
+        {"slot_03", MAY_20_2023, SlotStatus::mod},
+        {"slot_01", MAY_20_2023 - 60, SlotStatus::orig},
+        {"slot_00", MAY_20_2023 - 120, SlotStatus::orig},
+        {"slot_05", MAY_20_2023 - 180, SlotStatus::orig},
+        {"slot_02", MAY_20_2023 - 240, SlotStatus::mod},
+        {"slot_04", MAY_20_2023 - 300, SlotStatus::orig},
     };
 }
 
@@ -71,6 +75,14 @@ std::pair<int, int> grid_cell(QWidget* widget) {
     return {row, column};
 }
 
+ButtonShowHide* show_hide(FrameForSlotTable* panel) {
+    return find_child<ButtonShowHide>(panel, "older_slots_switch");
+}
+
+QFrame* table_frame(FrameForSlotTable* panel) {
+    return find_child<QFrame>(panel, "frame_slot_table");
+}
+
 QPushButton* button_with_text(QWidget* parent, const QString& text) {
     for (QPushButton* button : parent->findChildren<QPushButton*>()) {
         if (button->text() == text) {
@@ -84,7 +96,7 @@ class SlotTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gui = std::make_unique<GUIMain>(requests);
-        panel = gui->slot_table_panel();
+        panel = find_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
         gui->enter_slot_table_mode();
         gui->window()->show();
         QApplication::setActiveWindow(gui->window());
@@ -110,8 +122,8 @@ protected:
     // Ranks (1 for the newest) whose row button is on screen.
     std::vector<int> ranks_with_visible_buttons() const {
         std::vector<int> ranks;
-        for (qsizetype i = 1; i < panel->table_row_list.size(); ++i) {
-            const TableRow* row = panel->table_row_list[i];
+        for (qsizetype i = 1; i < panel->rows().size(); ++i) {
+            const TableRow* row = panel->rows()[i];
             if (row->button != nullptr && row->button->isVisible()) {
                 ranks.push_back(static_cast<int>(i));
             }
@@ -138,8 +150,8 @@ class SlotTableWidths : public SlotTableTest, public ::testing::WithParamInterfa
 
 TEST_P(SlotTableWidths, EveryRowUsesTheGrownColumnWidthsPlusTwo) {
     display(GetParam().entries);
-    ASSERT_EQ(panel->table_row_list.size(), static_cast<qsizetype>(GetParam().entries.size()) + 1);
-    for (const TableRow* row : panel->table_row_list) {
+    ASSERT_EQ(panel->rows().size(), static_cast<qsizetype>(GetParam().entries.size()) + 1);
+    for (const TableRow* row : panel->rows()) {
         ASSERT_EQ(row->cells().size(), 4);
         std::vector<int> widths;
         for (QLabel* cell : row->cells()) {
@@ -154,29 +166,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WidthCase{"Empty", {}, {13, 6, 13, 12}},
                       WidthCase{"Typical", six_slots_with_files(), {13, 9, 21, 12}},
                       WidthCase{"FileNotFound",
-                                {{"slot_00", MAY_20_2023, "orig"}, {"slot_01", 0.0, "not_found"}},
+                                {{"slot_00", MAY_20_2023, SlotStatus::orig},
+                                 {"slot_01", 0.0, SlotStatus::not_found}},
                                 {13, 9, 21, 16}},
-                      WidthCase{
-                          "UnknownStatus", {{"slot_00", MAY_20_2023, "weird"}}, {13, 9, 21, 32}},
+                      WidthCase{"UnknownStatus",
+                                {{"slot_00", MAY_20_2023, static_cast<SlotStatus>(7)}},
+                                {13, 9, 21, 32}},
                       WidthCase{"LongNameOnlyWidensItsColumn",
-                                {{"slot_with_a_long_name", 0.0, "not_found"}},
+                                {{"slot_with_a_long_name", 0.0, SlotStatus::not_found}},
                                 {13, 23, 13, 16}}),
     [](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
 
 TEST_F(SlotTableTest, IsEmptyBeforeTheFirstDisplay) {
-    EXPECT_TRUE(panel->table_row_list.isEmpty());
-    EXPECT_TRUE(panel->frame_slot_table->findChildren<TableRow*>().isEmpty());
+    EXPECT_TRUE(panel->rows().isEmpty());
+    EXPECT_TRUE(table_frame(panel)->findChildren<TableRow*>().isEmpty());
 }
 
 TEST_F(SlotTableTest, RowsShowRankNameLocalDateAndWriterFromGridRowTwo) {
     // The fraction of a second is dropped, not rounded.
     const double with_fraction = MAY_20_2023 + 0.9;
-    display({{"slot_03", with_fraction, "mod"},
-             {"slot_01", MAY_20_2023 - 86400, "orig"},
-             {"slot_02", 0.0, "not_found"},
-             {"slot_04", MAY_20_2023 - 3600, "strange"}});
+    display({{"slot_03", with_fraction, SlotStatus::mod},
+             {"slot_01", MAY_20_2023 - 86400, SlotStatus::orig},
+             {"slot_02", 0.0, SlotStatus::not_found},
+             {"slot_04", MAY_20_2023 - 3600, static_cast<SlotStatus>(-1)}});
 
-    ASSERT_EQ(panel->table_row_list.size(), 5);
+    ASSERT_EQ(panel->rows().size(), 5);
     const std::vector<QStringList> expected = {
         {"Newness rank", "Name", "Modified date", "Modified by"},
         {"1", "slot_03", QString::fromStdString(local_date(MAY_20_2023)), "this app"},
@@ -185,8 +199,8 @@ TEST_F(SlotTableTest, RowsShowRankNameLocalDateAndWriterFromGridRowTwo) {
         {"4", "slot_04", QString::fromStdString(local_date(MAY_20_2023 - 3600)),
          "error interpreting status code"},
     };
-    for (qsizetype i = 0; i < panel->table_row_list.size(); ++i) {
-        TableRow* row = panel->table_row_list[i];
+    for (qsizetype i = 0; i < panel->rows().size(); ++i) {
+        TableRow* row = panel->rows()[i];
         EXPECT_EQ(cell_texts(row), expected[static_cast<std::size_t>(i)]);
         EXPECT_EQ(row->row_num, i + 2);
         EXPECT_EQ(grid_cell(row), std::make_pair(static_cast<int>(i) + 2, 0));
@@ -200,16 +214,16 @@ TEST_F(SlotTableTest, RowsShowRankNameLocalDateAndWriterFromGridRowTwo) {
 TEST_F(SlotTableTest, OlderSlotButtonsAppearOnlyWithTheSwitchAndReportTheirIndex) {
     display(six_slots_with_files());
     EXPECT_TRUE(ranks_with_visible_buttons().empty());
-    EXPECT_EQ(panel->button_show_hide->text(), "Enable opening\nfrom older slots");
+    EXPECT_EQ(show_hide(panel)->text(), "Enable opening\nfrom older slots");
 
-    click(panel->button_show_hide);
-    EXPECT_EQ(panel->button_show_hide->text(), "Disable opening\nfrom older slots");
+    click(show_hide(panel));
+    EXPECT_EQ(show_hide(panel)->text(), "Disable opening\nfrom older slots");
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3, 4, 5, 6}));
-    EXPECT_EQ(panel->table_row_list[0]->button, nullptr);
-    EXPECT_EQ(panel->table_row_list[1]->button, nullptr);
+    EXPECT_EQ(panel->rows()[0]->button, nullptr);
+    EXPECT_EQ(panel->rows()[1]->button, nullptr);
 
     for (int rank = 2; rank <= 6; ++rank) {
-        QPushButton* button = panel->table_row_list[rank]->button;
+        QPushButton* button = panel->rows()[rank]->button;
         EXPECT_EQ(button->text(), "Open save file");
         EXPECT_EQ(width_in_characters(button), 16);
         EXPECT_EQ(grid_cell(button), std::make_pair(0, 4));
@@ -223,43 +237,43 @@ TEST_F(SlotTableTest, OlderSlotButtonsAppearOnlyWithTheSwitchAndReportTheirIndex
                                   "on_open_file_at_slot_index_request(5)",
                               }));
 
-    click(panel->button_show_hide);
+    click(show_hide(panel));
     EXPECT_TRUE(ranks_with_visible_buttons().empty());
-    EXPECT_EQ(panel->button_show_hide->text(), "Enable opening\nfrom older slots");
+    EXPECT_EQ(show_hide(panel)->text(), "Enable opening\nfrom older slots");
 }
 
 TEST_F(SlotTableTest, ASlotWithoutSaveFileNeverGetsAButton) {
-    display({{"slot_00", MAY_20_2023, "orig"},
-             {"slot_01", MAY_20_2023 - 10, "orig"},
-             {"slot_02", 0.0, "not_found"},
-             {"slot_03", 0.0, "orig"}});
-    EXPECT_EQ(panel->table_row_list[3]->button, nullptr);
-    EXPECT_EQ(panel->table_row_list[4]->button, nullptr);
-    click(panel->button_show_hide);
+    display({{"slot_00", MAY_20_2023, SlotStatus::orig},
+             {"slot_01", MAY_20_2023 - 10, SlotStatus::orig},
+             {"slot_02", 0.0, SlotStatus::not_found},
+             {"slot_03", 0.0, SlotStatus::orig}});
+    EXPECT_EQ(panel->rows()[3]->button, nullptr);
+    EXPECT_EQ(panel->rows()[4]->button, nullptr);
+    click(show_hide(panel));
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2}));
 }
 
 TEST_F(SlotTableTest, TheSwitchKeepsItsStateAcrossRebuildsAndModeChanges) {
     display(six_slots_with_files());
-    QPointer<TableRow> old_row = panel->table_row_list[3];
-    click(panel->button_show_hide);
+    QPointer<TableRow> old_row = panel->rows()[3];
+    click(show_hide(panel));
 
-    display({{"slot_10", MAY_20_2023, "orig"},
-             {"slot_11", MAY_20_2023 - 5, "orig"},
-             {"slot_12", MAY_20_2023 - 9, "mod"}});
+    display({{"slot_10", MAY_20_2023, SlotStatus::orig},
+             {"slot_11", MAY_20_2023 - 5, SlotStatus::orig},
+             {"slot_12", MAY_20_2023 - 9, SlotStatus::mod}});
     EXPECT_TRUE(old_row.isNull()) << "a row of the earlier table remains";
-    EXPECT_EQ(panel->frame_slot_table->findChildren<TableRow*>().size(), 4);
+    EXPECT_EQ(table_frame(panel)->findChildren<TableRow*>().size(), 4);
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3}));
 
     gui->enter_directory_select_mode();
     gui->enter_slot_table_mode();
-    EXPECT_TRUE(panel->button_show_hide->is_showing());
+    EXPECT_TRUE(show_hide(panel)->is_showing());
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3}));
 
-    click(panel->button_show_hide);
+    click(show_hide(panel));
     display(six_slots_with_files());
     EXPECT_TRUE(ranks_with_visible_buttons().empty());
-    click(panel->button_show_hide);
+    click(show_hide(panel));
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2, 3, 4, 5, 6}));
 }
 
@@ -275,20 +289,20 @@ TEST_F(SlotTableTest, ButtonsUnderTheTableSendTheirRequests) {
     click(button_with_text(panel, "Go back to directory\nselection"));
     EXPECT_EQ(requests.calls.size(), 2u) << "going back is not the controller's business";
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(gui->directory_select_panel()->isVisible());
+    EXPECT_TRUE(find_child<QWidget>(gui->window(), "directory_select_panel")->isVisible());
 }
 
 TEST_F(SlotTableTest, ButtonsUnderTheTableStayTogetherOnTheLeft) {
     display(six_slots_with_files());
     // With the row buttons the table is wider than the buttons under it.
-    click(panel->button_show_hide);
+    click(show_hide(panel));
     QApplication::processEvents();
-    ASSERT_GT(panel->frame_slot_table->width(),
-              panel->button_show_hide->parentWidget()->childrenRect().width() + 20);
+    ASSERT_GT(table_frame(panel)->width(),
+              show_hide(panel)->parentWidget()->childrenRect().width() + 20);
     const std::vector<QPushButton*> buttons = {
         button_with_text(panel, "Refresh"),
         button_with_text(panel, "Open save file\nfrom newest slot"),
-        button_with_text(panel, "Go back to directory\nselection"), panel->button_show_hide};
+        button_with_text(panel, "Go back to directory\nselection"), show_hide(panel)};
     for (std::size_t i = 1; i < buttons.size(); ++i) {
         ASSERT_NE(buttons[i], nullptr);
         // 5 pixels of outer spacing on each side of each button, nothing more.
@@ -314,7 +328,7 @@ class RefreshingRequests : public RecordingRequests {
 public:
     void on_open_file_at_slot_index_request(std::int64_t index) override {
         RecordingRequests::on_open_file_at_slot_index_request(index);
-        gui->set_save_slot_table_data({{"slot_00", MAY_20_2023, "orig"}});
+        gui->set_save_slot_table_data({{"slot_00", MAY_20_2023, SlotStatus::orig}});
     }
     GUIMain* gui = nullptr;
 };
@@ -325,33 +339,33 @@ TEST(SlotTableRebuild, FromInsideARowButtonClickIsSafe) {
     requests.gui = &gui;
     gui.enter_slot_table_mode();
     gui.window()->show();
-    FrameForSlotTable* panel = gui.slot_table_panel();
+    auto* panel = find_child<FrameForSlotTable>(gui.window(), "slot_table_panel");
     panel->display_save_slot_table(six_slots_with_files());
-    panel->button_show_hide->click();
+    show_hide(panel)->click();
 
-    QPointer<QPushButton> button = panel->table_row_list[4]->button;
+    QPointer<QPushButton> button = panel->rows()[4]->button;
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_TRUE(button.isNull());
     EXPECT_EQ(requests.calls, (std::vector<std::string>{"on_open_file_at_slot_index_request(3)"}));
-    EXPECT_EQ(panel->table_row_list.size(), 2);
+    EXPECT_EQ(panel->rows().size(), 2);
 }
 
 TEST_F(SlotTableTest, TabGoesThroughTheRowButtonsThenTheButtonsBelow) {
     display(six_slots_with_files());
-    click(panel->button_show_hide);
+    click(show_hide(panel));
     // Rebuild so that the row buttons are younger than the buttons under the table.
     display(six_slots_with_files());
 
     std::vector<QWidget*> expected;
     for (int rank = 2; rank <= 6; ++rank) {
-        expected.push_back(panel->table_row_list[rank]->button);
+        expected.push_back(panel->rows()[rank]->button);
     }
     expected.push_back(button_with_text(panel, "Refresh"));
     expected.push_back(button_with_text(panel, "Open save file\nfrom newest slot"));
     expected.push_back(button_with_text(panel, "Go back to directory\nselection"));
-    expected.push_back(panel->button_show_hide);
+    expected.push_back(show_hide(panel));
 
     expected.front()->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), expected.front());

@@ -21,24 +21,41 @@
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/frame_for_slot_table.h"
+#include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
+// The panels reach the window only through their listener interfaces; so do these tests.
+DirectorySelectListener& directory_listener(GUIMain& gui) {
+    return gui;
+}
+SlotTableListener& table_listener(GUIMain& gui) {
+    return gui;
+}
+ItemRestoreListener& restore_listener(GUIMain& gui) {
+    return gui;
+}
+
 struct GUIMainTest : ::testing::Test {
     GUIMainTest() : gui(std::make_unique<GUIMain>(requests)) {}
 
     QString messages() const {
-        return gui->messages_panel()->textbox_messages_from_processes->toPlainText();
+        return find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes")
+            ->toPlainText();
     }
     // Which of the directory, slot table, item restore and message panels are shown.
     std::vector<bool> shown_panels() const {
-        return {gui->directory_select_panel()->isVisibleTo(gui->window()),
-                gui->slot_table_panel()->isVisibleTo(gui->window()),
-                gui->item_restore_panel()->isVisibleTo(gui->window()),
-                gui->messages_panel()->isVisibleTo(gui->window())};
+        return {find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")
+                    ->isVisibleTo(gui->window()),
+                find_child<FrameForSlotTable>(gui->window(), "slot_table_panel")
+                    ->isVisibleTo(gui->window()),
+                find_child<FrameForItemRestore>(gui->window(), "item_restore_panel")
+                    ->isVisibleTo(gui->window()),
+                find_child<FrameForMessages>(gui->window(), "messages_panel")
+                    ->isVisibleTo(gui->window())};
     }
     std::pair<int, int> cell_of(QWidget* panel) const {
         QGridLayout* grid = grid_of(gui->window());
@@ -62,10 +79,14 @@ struct GUIMainTest : ::testing::Test {
 TEST_F(GUIMainTest, ItStartsInDirectorySelectionWithTheMessagePanelBeside) {
     EXPECT_EQ(gui->window()->windowTitle(), "Brallowick Mendrevy - TOTK");
     EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
-    EXPECT_EQ(cell_of(gui->directory_select_panel()), std::make_pair(0, 0));
-    EXPECT_EQ(cell_of(gui->messages_panel()), std::make_pair(0, 3));
-    EXPECT_EQ(cell_of(gui->slot_table_panel()), std::make_pair(-1, -1));
-    EXPECT_EQ(cell_of(gui->item_restore_panel()), std::make_pair(-1, -1));
+    EXPECT_EQ(cell_of(find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")),
+              std::make_pair(0, 0));
+    EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+              std::make_pair(0, 3));
+    EXPECT_EQ(cell_of(find_child<FrameForSlotTable>(gui->window(), "slot_table_panel")),
+              std::make_pair(-1, -1));
+    EXPECT_EQ(cell_of(find_child<FrameForItemRestore>(gui->window(), "item_restore_panel")),
+              std::make_pair(-1, -1));
     EXPECT_EQ(messages(), "");
     EXPECT_TRUE(requests.calls.empty());
 }
@@ -87,15 +108,20 @@ TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
         (gui.get()->*from)();
         (gui.get()->*GetParam().enter)();
         EXPECT_EQ(shown_panels(), GetParam().shown);
-        QWidget* work = GetParam().work_column == 0 ? gui->directory_select_panel()
-                        : GetParam().work_column == 1
-                            ? static_cast<QWidget*>(gui->slot_table_panel())
-                            : gui->item_restore_panel();
+        QWidget* work =
+            GetParam().work_column == 0
+                ? find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")
+            : GetParam().work_column == 1
+                ? static_cast<QWidget*>(
+                      find_child<FrameForSlotTable>(gui->window(), "slot_table_panel"))
+                : find_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
         EXPECT_EQ(cell_of(work), std::make_pair(0, GetParam().work_column));
-        EXPECT_EQ(cell_of(gui->messages_panel()), std::make_pair(0, 3));
+        EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+                  std::make_pair(0, 3));
         QApplication::processEvents();
         // Outer spacing 10 on the right of the work panel and 10 on the left of the messages.
-        EXPECT_EQ(gui->messages_panel()->geometry().left(), work->geometry().right() + 1 + 20);
+        EXPECT_EQ(find_child<FrameForMessages>(gui->window(), "messages_panel")->geometry().left(),
+                  work->geometry().right() + 1 + 20);
         EXPECT_EQ(gui->window()->size(), gui->window()->sizeHint());
     }
     EXPECT_TRUE(requests.calls.empty());
@@ -119,22 +145,28 @@ TEST_F(GUIMainTest, AModeChangeLeavesThePanelsContentsAlone) {
     gui->enter_slot_table_mode();
     gui->enter_item_restore_mode();
     gui->enter_directory_select_mode();
-    EXPECT_EQ(gui->directory_select_panel()->textbox_save_slots_directory->toPlainText(),
-              "/home/user/saves");
-    EXPECT_TRUE(gui->directory_select_panel()->confirm_button->isEnabled());
+    EXPECT_EQ(
+        find_child<QPlainTextEdit>(gui->window(), "textbox_save_slots_directory")->toPlainText(),
+        "/home/user/saves");
+    EXPECT_TRUE(find_child<QPushButton>(gui->window(), "confirm_button")->isEnabled());
     EXPECT_EQ(messages(), "kept\n");
 }
 
 TEST_F(GUIMainTest, EnlargingTheWindowMovesNoPanelAndGrowsNone) {
     show_window();
     QApplication::processEvents();
-    const QRect directory = gui->directory_select_panel()->geometry();
-    const QRect messages_at = gui->messages_panel()->geometry();
+    const QRect directory =
+        find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")->geometry();
+    const QRect messages_at =
+        find_child<FrameForMessages>(gui->window(), "messages_panel")->geometry();
     gui->window()->resize(gui->window()->size() + QSize(400, 300));
     grid_of(gui->window())->activate();
     QApplication::processEvents();
-    EXPECT_EQ(gui->directory_select_panel()->geometry(), directory);
-    EXPECT_EQ(gui->messages_panel()->geometry(), messages_at);
+    EXPECT_EQ(
+        find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")->geometry(),
+        directory);
+    EXPECT_EQ(find_child<FrameForMessages>(gui->window(), "messages_panel")->geometry(),
+              messages_at);
 }
 
 struct ForwardCase {
@@ -153,46 +185,48 @@ TEST_P(GUIMainForwarding, PanelOperationsReachTheControllerUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, GUIMainForwarding,
-    ::testing::Values(ForwardCase{"Confirm",
-                                  [](GUIMain& g) { g.on_confirm_and_continue_request(); },
-                                  {"on_confirm_and_continue_request()"}},
-                      ForwardCase{"Refresh",
-                                  [](GUIMain& g) { g.on_save_slot_refresh_request(); },
-                                  {"on_refresh_save_slot_table_request()"}},
-                      ForwardCase{"OpenNewest",
-                                  [](GUIMain& g) { g.on_open_save_slot_request(0); },
-                                  {"on_open_file_at_slot_index_request(0)"}},
-                      ForwardCase{"OpenOlder",
-                                  [](GUIMain& g) { g.on_open_save_slot_request(5); },
-                                  {"on_open_file_at_slot_index_request(5)"}},
-                      ForwardCase{"ImageButton",
-                                  [](GUIMain& g) { g.on_item_restore_request(SWORD_DURABILITY); },
-                                  {"on_item_restore_request(sword durability, 0)"}},
-                      ForwardCase{
-                          "Refill",
-                          [](GUIMain& g) { g.on_item_restore_request(RUPEE_REFILL, 999999); },
-                          {"on_item_restore_request(rupee refill, 999999)"}},
-                      ForwardCase{"Write",
-                                  [](GUIMain& g) { g.on_write_changes_request(); },
-                                  {"on_write_save_data_to_file_request()"}},
-                      ForwardCase{"Discard",
-                                  [](GUIMain& g) { g.on_discard_changes_request(); },
-                                  {"on_discard_save_data_request()"}},
-                      ForwardCase{"DiscardAndReload",
-                                  [](GUIMain& g) { g.on_discard_changes_and_reload_request(); },
-                                  {"on_discard_save_data_and_reload_request()"}}),
+    ::testing::Values(
+        ForwardCase{"Confirm",
+                    [](GUIMain& g) { directory_listener(g).on_confirm_and_continue_request(); },
+                    {"on_confirm_and_continue_request()"}},
+        ForwardCase{"Refresh",
+                    [](GUIMain& g) { table_listener(g).on_save_slot_refresh_request(); },
+                    {"on_refresh_save_slot_table_request()"}},
+        ForwardCase{"OpenNewest",
+                    [](GUIMain& g) { table_listener(g).on_open_save_slot_request(0); },
+                    {"on_open_file_at_slot_index_request(0)"}},
+        ForwardCase{"OpenOlder",
+                    [](GUIMain& g) { table_listener(g).on_open_save_slot_request(5); },
+                    {"on_open_file_at_slot_index_request(5)"}},
+        ForwardCase{
+            "ImageButton",
+            [](GUIMain& g) { restore_listener(g).on_item_restore_request(SWORD_DURABILITY, 0); },
+            {"on_item_restore_request(sword durability, 0)"}},
+        ForwardCase{
+            "Refill",
+            [](GUIMain& g) { restore_listener(g).on_item_restore_request(RUPEE_REFILL, 999999); },
+            {"on_item_restore_request(rupee refill, 999999)"}},
+        ForwardCase{"Write",
+                    [](GUIMain& g) { restore_listener(g).on_write_changes_request(); },
+                    {"on_write_save_data_to_file_request()"}},
+        ForwardCase{"Discard",
+                    [](GUIMain& g) { restore_listener(g).on_discard_changes_request(); },
+                    {"on_discard_save_data_request()"}},
+        ForwardCase{"DiscardAndReload",
+                    [](GUIMain& g) { restore_listener(g).on_discard_changes_and_reload_request(); },
+                    {"on_discard_save_data_and_reload_request()"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GUIMainTest, GoingBackFromTheSlotTableTellsTheControllerNothing) {
     gui->enter_slot_table_mode();
-    gui->on_go_back_to_directory_select_request();
+    table_listener(*gui).on_go_back_to_directory_select_request();
     EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
     EXPECT_TRUE(requests.calls.empty());
 }
 
 TEST_F(GUIMainTest, AValueNotSetIsOneLineWithNoBlankLineBefore) {
     gui->display_message_from_process("earlier");
-    gui->on_value_not_set(ARROW_REFILL);
+    restore_listener(*gui).on_value_not_set(ARROW_REFILL);
     EXPECT_EQ(messages(), "earlier\narrow refill value is not set\n");
     EXPECT_TRUE(requests.calls.empty());
 }
@@ -201,7 +235,9 @@ TEST_F(GUIMainTest, TheHelpIsAppendedWholeOnEveryClickAfterABlankTitleBlank) {
     const QString help = "\n" + QString::fromStdString(DIR_SELECT_MESSAGE_TITLE) + "\n\n" +
                          QString::fromStdString(DIR_SELECT_MESSAGE) + "\n";
     QPushButton* info = nullptr;
-    for (QPushButton* button : gui->directory_select_panel()->findChildren<QPushButton*>()) {
+    for (QPushButton* button :
+         find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")
+             ->findChildren<QPushButton*>()) {
         if (button->text() == "Info about selecting\nthe directory") {
             info = button;
         }
@@ -225,7 +261,7 @@ TEST_F(GUIMainTest, ChoosingADirectoryShowsTheTipThenTheChooserAndSendsThePathAs
     for (bool tip_closed_by_ok : {true, false}) {
         Dialogs::queue_box_answer(tip_closed_by_ok);
         Dialogs::queue_path_answer(chosen);
-        gui->on_select_directory_request();
+        directory_listener(*gui).on_select_directory_request();
     }
     const QList<Dialogs::Shown> shown = Dialogs::take_shown();
     ASSERT_EQ(shown.size(), 4);
@@ -245,9 +281,9 @@ TEST_F(GUIMainTest, CancelledChoosersChangeNothing) {
     gui->display_message_from_process("before");
     Dialogs::queue_box_answer(true);
     Dialogs::queue_path_answer("");
-    gui->on_select_directory_request();
+    directory_listener(*gui).on_select_directory_request();
     Dialogs::queue_path_answer("");
-    gui->on_select_individual_file_request();
+    directory_listener(*gui).on_select_individual_file_request();
     EXPECT_TRUE(requests.calls.empty());
     EXPECT_EQ(messages(), "before\n");
     EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
@@ -256,7 +292,7 @@ TEST_F(GUIMainTest, CancelledChoosersChangeNothing) {
 
 TEST_F(GUIMainTest, TheFileChooserOffersSaveFilesFirstThenAllFiles) {
     Dialogs::queue_path_answer("/tmp/elsewhere/progress.sav");
-    gui->on_select_individual_file_request();
+    directory_listener(*gui).on_select_individual_file_request();
     const QList<Dialogs::Shown> shown = Dialogs::take_shown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].kind, "file");
@@ -289,10 +325,12 @@ TEST_F(GUIMainTest, PopUpsCarryTheExactTexts) {
 
 TEST_F(GUIMainTest, ViewOperationsReachTheirPanels) {
     gui->display_directory_of_save_slots("---");
-    EXPECT_EQ(gui->directory_select_panel()->textbox_save_slots_directory->toPlainText(), "---");
-    EXPECT_FALSE(gui->directory_select_panel()->confirm_button->isEnabled());
+    EXPECT_EQ(
+        find_child<QPlainTextEdit>(gui->window(), "textbox_save_slots_directory")->toPlainText(),
+        "---");
+    EXPECT_FALSE(find_child<QPushButton>(gui->window(), "confirm_button")->isEnabled());
     gui->enable_directory_confirm_button();
-    EXPECT_TRUE(gui->directory_select_panel()->confirm_button->isEnabled());
+    EXPECT_TRUE(find_child<QPushButton>(gui->window(), "confirm_button")->isEnabled());
     gui->display_message_from_process("\nfirst\nsecond");
     EXPECT_EQ(messages(), "\nfirst\nsecond\n");
     EXPECT_TRUE(requests.calls.empty());
@@ -314,14 +352,15 @@ TEST(GUIMainEventLoop, AnErrorFromTheControllerLeavesTheWindowAsItWas) {
     gui.window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.window()));
     testing::internal::CaptureStderr();
-    QTest::mouseClick(gui.directory_select_panel()->confirm_button, Qt::LeftButton);
-    QTest::mouseClick(gui.directory_select_panel()->confirm_button, Qt::LeftButton);
+    QTest::mouseClick(find_child<QPushButton>(gui.window(), "confirm_button"), Qt::LeftButton);
+    QTest::mouseClick(find_child<QPushButton>(gui.window(), "confirm_button"), Qt::LeftButton);
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_NE(written.find("cannot list the directory"), std::string::npos) << written;
     EXPECT_EQ(requests.calls.size(), 2u);
     EXPECT_TRUE(gui.window()->isVisible());
-    EXPECT_TRUE(gui.directory_select_panel()->isVisible());
-    EXPECT_TRUE(gui.directory_select_panel()->confirm_button->isEnabled());
+    EXPECT_TRUE(
+        find_child<FrameForDirectorySelect>(gui.window(), "directory_select_panel")->isVisible());
+    EXPECT_TRUE(find_child<QPushButton>(gui.window(), "confirm_button")->isEnabled());
 }
 
 // Colours as a screen shows them: the centre of a widget drawn by itself.
@@ -332,7 +371,7 @@ QColor colour_at_centre(QWidget* widget) {
 
 TEST_F(GUIMainTest, FramesLabelsAndButtonsShowTheColoursOfTheirStyles) {
     show_window();
-    QWidget* panel = gui->directory_select_panel();
+    QWidget* panel = find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel");
     // Extra widgets that name the styles no rule configures.
     auto* probe_frame = new QFrame(panel);
     set_named_style(probe_frame, FRAME_MID);
@@ -358,8 +397,9 @@ TEST_F(GUIMainTest, FramesLabelsAndButtonsShowTheColoursOfTheirStyles) {
     EXPECT_EQ(colour_at_centre(plain_label), inner);
     const QImage title_image = title->grab().toImage();
     EXPECT_EQ(title_image.pixelColor(0, 0), mid);
-    EXPECT_EQ(colour_at_centre(gui->directory_select_panel()->textbox_save_slots_directory),
-              QColor("#303030"));
+    EXPECT_EQ(
+        colour_at_centre(find_child<QPlainTextEdit>(gui->window(), "textbox_save_slots_directory")),
+        QColor("#303030"));
 
     const QImage window = gui->window()->grab().toImage();
     EXPECT_EQ(window.pixelColor(2, 2), QColor("#C0C0D0"));
@@ -372,7 +412,9 @@ TEST_F(GUIMainTest, FramesLabelsAndButtonsShowTheColoursOfTheirStyles) {
 TEST_F(GUIMainTest, AButtonIsDrawnInTheInnerColour) {
     show_window();
     QPushButton* button = nullptr;
-    for (QPushButton* candidate : gui->directory_select_panel()->findChildren<QPushButton*>()) {
+    for (QPushButton* candidate :
+         find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")
+             ->findChildren<QPushButton*>()) {
         if (candidate->text() == "Select new\ndirectory") {
             button = candidate;
         }
@@ -384,7 +426,8 @@ TEST_F(GUIMainTest, AButtonIsDrawnInTheInnerColour) {
 }
 
 TEST_F(GUIMainTest, ADropDownChoiceIsDrawnInTheInnerColour) {
-    auto* choice = new QComboBox(gui->directory_select_panel());
+    auto* choice =
+        new QComboBox(find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel"));
     choice->addItems({"50", "999"});
     choice->resize(choice->sizeHint());
     show_window();

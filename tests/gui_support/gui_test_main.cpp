@@ -5,6 +5,7 @@
 
 #include "gui_general/dialogs.h"
 #include "gui_general/safe_application.h"
+#include "gui_specific/application_style.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     SafeApplication application(argc, argv);
+    apply_application_style();
     ::testing::InitGoogleTest(&argc, argv);
     Dialogs::reset_test_seam();
     auto* check = new DialogSeamCheck;

@@ -30,7 +30,7 @@ void RecordingView::set_save_slot_table_data(const std::vector<SlotEntry>& rows)
     m_tables.push_back(rows);
     std::string line = "table:";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        line += (i == 0 ? " " : ", ") + rows[i].name + " " + rows[i].status;
+        line += (i == 0 ? " " : ", ") + rows[i].name + " " + slot_status_code(rows[i].status);
     }
     record(line);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One restore or refill as the window offers it: the request it sends, the image on its button,
+// its label, and for a refill the amounts on offer and the largest amount that may be typed.
+// Adding a kind means adding a row here; the image container and the item panel loop over them.
+struct RestoreKind {
+    const std::string& request_id;
+    const char* image_file;
+    const char* label;
+    // Empty for a one-click restore, whose request carries 0. For a refill: the initial choice,
+    // then the drop-down's choices in menu order.
+    std::vector<std::string> presets;
+    // The largest amount a refill accepts (the smallest is 0); 0 for a one-click restore.
+    std::int64_t limit = 0;
+
+    bool is_refill() const { return !presets.empty(); }
+};
+
+// In the panel's order: the one-click restores top to bottom, then the refills.
+const std::vector<RestoreKind>& restore_kinds();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+// The descendant of parent with this type and object name. A missing one throws, which the test
+// reports as its failure instead of crashing on a null pointer.
+template <typename T> T* find_child(const QObject* parent, const QString& object_name) {
+    T* found = parent->findChild<T*>(object_name);
+    if (found == nullptr) {
+        throw std::runtime_error("no child named \"" + object_name.toStdString() +
+                                 "\" of the expected type");
+    }
+    return found;
+}
