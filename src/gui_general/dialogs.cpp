@@ -1,9 +1,14 @@
 #include "gui_general/dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QList>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <deque>
 #include <stdexcept>
 
@@ -13,6 +18,7 @@ struct TestSeam {
     bool test_mode = false;
     std::deque<bool> box_answers;
     std::deque<QString> path_answers;
+    std::deque<int> choice_answers;
     QList<Dialogs::Shown> shown;
     int unanswered = 0;
 };
@@ -58,6 +64,18 @@ std::optional<QString> take_path_answer(const QString& kind, const QString& titl
     return std::nullopt;
 }
 
+std::optional<int> take_choice_answer(const QString& kind, const QString& title) {
+    if (!seam().choice_answers.empty()) {
+        const int answer = seam().choice_answers.front();
+        seam().choice_answers.pop_front();
+        return answer;
+    }
+    if (seam().test_mode) {
+        fail_unanswered(kind, title);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Dialogs::information(QWidget* parent, const QString& title, const QString& text) {
@@ -81,6 +99,91 @@ bool Dialogs::warning_ok_cancel(QWidget* parent, const QString& title, const QSt
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok);
+}
+
+bool Dialogs::question_yes_no(QWidget* parent, const QString& title, const QString& text) {
+    record("question", title, text);
+    if (const auto answer = take_box_answer("question", title)) {
+        return *answer;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+Dialogs::UnwrittenChanges
+Dialogs::ask_about_unwritten_changes(QWidget* parent, const QString& title, const QString& text) {
+    record("unwritten", title, text);
+    if (const auto answer = take_choice_answer("unwritten", title)) {
+        return static_cast<UnwrittenChanges>(*answer);
+    }
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton* write = box.addButton(QStringLiteral("Write changes"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("Discard changes"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == write) {
+        return UnwrittenChanges::Write;
+    }
+    if (box.clickedButton() == discard) {
+        return UnwrittenChanges::Discard;
+    }
+    return UnwrittenChanges::Stay;
+}
+
+int Dialogs::choose_from_list(QWidget* parent, const QString& title, const QString& text,
+                              const QStringList& items, const QList<bool>& choosable,
+                              const QString& accept_text) {
+    QString shown = text;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const bool can_choose = i < choosable.size() && choosable[i];
+        shown +=
+            QStringLiteral("\n") + (can_choose ? QString() : QStringLiteral("(x) ")) + items[i];
+    }
+    record("list", title, shown);
+    if (const auto answer = take_choice_answer("list", title)) {
+        return *answer;
+    }
+
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(text, &dialog));
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("dialog_list"));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto* item = new QListWidgetItem(items[i], list);
+        if (i >= choosable.size() || !choosable[i]) {
+            item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+        }
+    }
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    QPushButton* accept = buttons->addButton(accept_text, QDialogButtonBox::AcceptRole);
+    accept->setEnabled(false);
+    layout->addWidget(buttons);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog,
+                     [list, accept] { accept->setEnabled(!list->selectedItems().isEmpty()); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // The first choosable item starts selected, so Enter takes it.
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->flags() & Qt::ItemIsSelectable) {
+            list->setCurrentRow(i);
+            break;
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || list->selectedItems().isEmpty()) {
+        return -1;
+    }
+    return list->row(list->selectedItems().first());
 }
 
 QString Dialogs::choose_directory(QWidget* parent, const QString& title) {
@@ -111,8 +214,14 @@ void Dialogs::queue_path_answer(QString path) {
     seam().path_answers.push_back(std::move(path));
 }
 
+void Dialogs::queue_choice_answer(int choice) {
+    seam().test_mode = true;
+    seam().choice_answers.push_back(choice);
+}
+
 bool Dialogs::has_queued_answers() {
-    return !seam().box_answers.empty() || !seam().path_answers.empty();
+    return !seam().box_answers.empty() || !seam().path_answers.empty() ||
+           !seam().choice_answers.empty();
 }
 
 QList<Dialogs::Shown> Dialogs::take_shown() {

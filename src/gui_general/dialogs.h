@@ -15,6 +15,18 @@ public:
     static void information(QWidget* parent, const QString& title, const QString& text);
     // OK/Cancel box with a warning icon; true only for OK (closing counts as Cancel).
     static bool warning_ok_cancel(QWidget* parent, const QString& title, const QString& text);
+    // Yes/No box with a question icon; true only for Yes (closing counts as No).
+    static bool question_yes_no(QWidget* parent, const QString& title, const QString& text);
+    // Three buttons for unwritten changes on closing the window.
+    enum class UnwrittenChanges { Write, Discard, Stay };
+    // Closing the box or Escape counts as Stay.
+    static UnwrittenChanges ask_about_unwritten_changes(QWidget* parent, const QString& title,
+                                                        const QString& text);
+    // A list of items, one of which may be chosen (an item marked not choosable is shown but
+    // cannot be chosen) with the accept button; the position chosen, or -1 when cancelled.
+    static int choose_from_list(QWidget* parent, const QString& title, const QString& text,
+                                const QStringList& items, const QList<bool>& choosable,
+                                const QString& accept_text);
     // Empty when cancelled or closed.
     static QString choose_directory(QWidget* parent, const QString& title);
     // filters in Qt form, e.g. "save data files (progress.sav)"; the first is selected.
@@ -22,12 +34,16 @@ public:
 
     // Test seam.
     struct Shown {
-        QString kind; // "information", "warning", "directory", "file"
+        QString kind; // "information", "warning", "question", "unwritten", "list", "directory",
+                      // "file"
         QString title;
-        QString text; // for a file chooser: the filters joined with ";;"
+        QString text; // for a file chooser: the filters joined with ";;"; for a list: the text,
+                      // then each item on a line of its own, not choosable ones marked "(x) "
     };
     static void queue_box_answer(bool ok);       // next information box or warning
     static void queue_path_answer(QString path); // next chooser; an empty text is a cancel
+    // Next list chooser (a position, -1 cancels) or unwritten-changes box (the answer's value).
+    static void queue_choice_answer(int choice);
     static bool has_queued_answers();
     static QList<Shown> take_shown();
     // Calls that found no queued answer while in test mode, since the last reset.

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -157,3 +159,91 @@ TEST(Dialogs, TheRealDirectoryChooserCarriesItsTitleAndClosingGivesNoPath) {
 }
 
 } // namespace
+
+TEST(Dialogs, QueuedChoicesAnswerTheListAndTheUnwrittenChangesBoxAndRecordWhatWasOffered) {
+    Dialogs::queue_choice_answer(1);
+    Dialogs::queue_choice_answer(static_cast<int>(Dialogs::UnwrittenChanges::Discard));
+    Dialogs::queue_box_answer(false);
+    EXPECT_EQ(Dialogs::choose_from_list(nullptr, "Backups", "Pick one:", {"good", "broken"},
+                                        {true, false}, "Restore"),
+              1);
+    EXPECT_EQ(Dialogs::ask_about_unwritten_changes(nullptr, "Unwritten", "lose?"),
+              Dialogs::UnwrittenChanges::Discard);
+    EXPECT_FALSE(Dialogs::question_yes_no(nullptr, "Search", "more?"));
+
+    const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].kind, "list");
+    EXPECT_EQ(shown[0].text, "Pick one:\ngood\n(x) broken");
+    EXPECT_EQ(shown[1].kind, "unwritten");
+    EXPECT_EQ(shown[2].kind, "question");
+}
+
+TEST(Dialogs, TheRealListOffersOnlyChoosableItemsAndCancelGivesNone) {
+    Dialogs::open_real_dialogs();
+    for (const bool accept : {true, false}) {
+        bool broken_selectable = true;
+        QString accept_text;
+        when_modal_is_up([&](QWidget* modal) {
+            auto* list = modal->findChild<QListWidget*>("dialog_list");
+            ASSERT_NE(list, nullptr);
+            broken_selectable = (list->item(0)->flags() & Qt::ItemIsSelectable) != 0;
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QAbstractButton* button = buttons->buttons().last();
+            for (QAbstractButton* candidate : buttons->buttons()) {
+                if (buttons->buttonRole(candidate) ==
+                    (accept ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole)) {
+                    button = candidate;
+                }
+            }
+            accept_text = button->text();
+            button->click();
+        });
+        // The first choosable item starts selected.
+        const int chosen = Dialogs::choose_from_list(
+            nullptr, "Backups", "Pick one:", {"broken", "good"}, {false, true}, "Restore");
+        EXPECT_FALSE(broken_selectable);
+        EXPECT_EQ(chosen, accept ? 1 : -1);
+        if (accept) {
+            EXPECT_EQ(accept_text, "Restore");
+        }
+    }
+}
+
+struct UnwrittenCase {
+    const char* name;
+    const char* button; // the text of the button clicked, or nullptr to close the box
+    Dialogs::UnwrittenChanges expected;
+};
+
+class RealUnwrittenChanges : public ::testing::TestWithParam<UnwrittenCase> {};
+
+TEST_P(RealUnwrittenChanges, EachButtonGivesItsAnswerAndClosingStays) {
+    Dialogs::open_real_dialogs();
+    when_modal_is_up([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->buttons().size(), 3);
+        if (GetParam().button == nullptr) {
+            box->close();
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == GetParam().button) {
+                button->click();
+            }
+        }
+    });
+    EXPECT_EQ(Dialogs::ask_about_unwritten_changes(nullptr, "Unwritten", "lose?"),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RealUnwrittenChanges,
+    ::testing::Values(UnwrittenCase{"Write", "Write changes", Dialogs::UnwrittenChanges::Write},
+                      UnwrittenCase{"Discard", "Discard changes",
+                                    Dialogs::UnwrittenChanges::Discard},
+                      UnwrittenCase{"Stay", "Stay", Dialogs::UnwrittenChanges::Stay},
+                      UnwrittenCase{"Closed", nullptr, Dialogs::UnwrittenChanges::Stay}),
+    [](const auto& info) { return std::string(info.param.name); });
