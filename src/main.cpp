@@ -8,6 +8,7 @@
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
+#include "model/local_time.h"
 #include "model/value_error.h"
 
 namespace {
@@ -20,6 +21,14 @@ constexpr std::size_t NUM_MOD_TO_KEEP = 4;
 
 const std::string NO_SAVE_DATA_TEXT = "Error: no save data is loaded";
 const std::string NO_DIRECTORY_TEXT = "---";
+
+const std::string FIND_BY_HAND_TEXT =
+    "Click \"Info about selecting the directory\" to learn where to find them, then "
+    "\"Select new directory\"";
+const std::string SEARCH_PORTABLE_FOLDER_QUESTION =
+    "No save slots were found in the usual places.\n\nIf your emulator is a portable one "
+    "(it keeps its data in a \"user\" folder beside the program), its folder can be searched "
+    "too.\n\nChoose a folder to search?";
 
 // The remembered-path file must hold text: valid UTF-8 without a NUL byte. Anything else is
 // not a path this program wrote, and using it would name some unintended directory.
@@ -109,12 +118,20 @@ void Main::on_confirm_and_continue_request() {
     if (!save_slot_parent_dir_abs_path) {
         return;
     }
+    if (save_slot_parent_dir_waits_for_confirm) {
+        save_slot_parent_dir_waits_for_confirm = false;
+        _remember_directory_of_save_slots(*save_slot_parent_dir_abs_path);
+    }
     _refresh_save_slot_table();
     gui->enter_slot_table_mode();
 }
 
 void Main::on_set_directory_of_save_slots_request(const std::string& path) {
     _set_directory_of_save_slots(path);
+}
+
+void Main::on_find_save_slots_request() {
+    _find_save_slots();
 }
 
 void Main::on_open_individual_file_request(const std::string& save_file_abs_path) {
@@ -306,6 +323,7 @@ void Main::_set_directory_of_save_slots_from_file() {
         if (!file_system.is_regular_file(remembered)) {
             gui->display_directory_of_save_slots(NO_DIRECTORY_TEXT);
             gui->display_message_from_process(could_not_load);
+            _search_save_slots_on_first_start();
             return;
         }
         const FileSystem::Bytes bytes = file_system.read_file(remembered);
@@ -354,6 +372,16 @@ void Main::_set_directory_of_save_slots(const std::string& directory) {
 
 void Main::_finish_set_directory_of_save_slots(const Path& save_slots_abs_path) {
     save_slot_parent_dir_abs_path = save_slots_abs_path;
+    save_slot_parent_dir_waits_for_confirm = false;
+    _remember_directory_of_save_slots(save_slots_abs_path);
+    gui->display_directory_of_save_slots(save_slots_abs_path.string());
+    gui->display_message_from_process("\nThe directory of the save slots has been set");
+    gui->enable_directory_confirm_button();
+    _refresh_save_slot_table();
+    gui->enter_slot_table_mode();
+}
+
+void Main::_remember_directory_of_save_slots(const Path& save_slots_abs_path) {
     try {
         const std::string text = save_slots_abs_path.string();
         FileSystemUtilities::write_file_atomically(FileSystem::Bytes(text.begin(), text.end()),
@@ -363,11 +391,6 @@ void Main::_finish_set_directory_of_save_slots(const Path& save_slots_abs_path) 
         _report_file_system_failure(
             "The directory of the save slots could not be remembered for the next start", error);
     }
-    gui->display_directory_of_save_slots(save_slots_abs_path.string());
-    gui->display_message_from_process("\nThe directory of the save slots has been set");
-    gui->enable_directory_confirm_button();
-    _refresh_save_slot_table();
-    gui->enter_slot_table_mode();
 }
 
 bool Main::_is_valid_directory_of_save_slots(const Path& abs_path) {
@@ -443,6 +466,104 @@ void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
     save_file_abs_path = save_slot_parent_dir_abs_path.value() / row.name / SAVE_FILE_NAME;
     current_data_from_slot = true;
     _read_save_data();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding the save slots
+
+void Main::_find_save_slots() {
+    const std::vector<Path> places = SaveFolderSearch::usual_places();
+    SaveFolderSearch::Result result = _search_save_slots(places);
+    if (result.found.empty()) {
+        gui->display_message_from_process("\nNo save slots were found. The search looked in:");
+        for (const Path& place : places) {
+            gui->display_message_from_process("  " + place.string());
+        }
+        gui->display_message_from_process(FIND_BY_HAND_TEXT);
+        const std::string folder = gui->choose_folder_to_search(SEARCH_PORTABLE_FOLDER_QUESTION);
+        if (folder.empty()) {
+            return;
+        }
+        Path portable;
+        try {
+            portable = absolute_normal(folder);
+        } catch (const FileSystemError& error) {
+            _report_file_system_failure("The chosen folder could not be searched", error);
+            return;
+        }
+        result = _search_save_slots({portable});
+        if (result.found.empty()) {
+            gui->display_message_from_process("\nNo save slots were found in: " +
+                                              portable.string());
+            gui->display_message_from_process(FIND_BY_HAND_TEXT);
+            return;
+        }
+    }
+    _offer_found_save_folders(result.found);
+}
+
+// Only fills the directory area: the newest folder found is shown, nothing is remembered until
+// the user confirms, and nothing is said when nothing is found.
+void Main::_search_save_slots_on_first_start() {
+    const SaveFolderSearch::Result result = _search_save_slots(SaveFolderSearch::usual_places());
+    if (result.found.empty()) {
+        return;
+    }
+    _show_found_save_folder(result.found.front().directory);
+    if (result.found.size() > 1) {
+        gui->display_message_from_process(
+            std::to_string(result.found.size()) +
+            " directories with save slots were found; the one with the newest save is shown. "
+            "Click \"Find save slots automatically\" to choose another");
+    }
+}
+
+SaveFolderSearch::Result Main::_search_save_slots(const std::vector<Path>& places) {
+    SaveFolderSearch::Result result = SaveFolderSearch::search(places, save_folder_search_limits);
+    if (result.stop == SaveFolderSearch::Stop::EntryLimitReached) {
+        gui->display_message_from_process("\nThe search stopped after looking at " +
+                                          std::to_string(result.entries_visited) +
+                                          " entries; folders further in were not searched");
+    } else if (result.stop == SaveFolderSearch::Stop::TimeLimitReached) {
+        gui->display_message_from_process(
+            "\nThe search stopped at its time limit of " +
+            std::to_string(save_folder_search_limits.max_time.count()) +
+            " milliseconds; folders further in were not searched");
+    }
+    return result;
+}
+
+void Main::_offer_found_save_folders(const std::vector<SaveFolderSearch::Found>& found) {
+    if (found.size() == 1) {
+        _show_found_save_folder(found.front().directory);
+        return;
+    }
+    std::vector<std::string> descriptions;
+    for (const SaveFolderSearch::Found& folder : found) {
+        const std::string newest =
+            folder.newest_save_time == 0
+                ? "no save yet"
+                : "newest save " + format_local_time(folder.newest_save_time, "%Y/%m/%d %H:%M:%S");
+        descriptions.push_back(folder.directory.string() + "\n    " + newest + ", " +
+                               std::to_string(folder.slot_count) +
+                               (folder.slot_count == 1 ? " slot" : " slots"));
+    }
+    const std::optional<std::size_t> chosen = gui->choose_found_save_folder(descriptions);
+    if (!chosen || *chosen >= found.size()) {
+        gui->display_message_from_process(
+            "\nNo directory was chosen; the directory of the save slots has NOT been changed");
+        return;
+    }
+    _show_found_save_folder(found[*chosen].directory);
+}
+
+void Main::_show_found_save_folder(const Path& directory) {
+    save_slot_parent_dir_abs_path = directory;
+    save_slot_parent_dir_waits_for_confirm = true;
+    gui->display_directory_of_save_slots(directory.string());
+    gui->display_message_from_process("\nSave slots found in: " + directory.string());
+    gui->display_message_from_process("Click \"Confirm directory and continue\" to use them");
+    gui->enable_directory_confirm_button();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
+#include "model/save_folder_search.h"
 #include "request_interface.h"
 #include "slot_entry.h"
 #include "view_interface.h"
@@ -33,6 +34,7 @@ public:
     // Request interface
     void on_confirm_and_continue_request() override;
     void on_set_directory_of_save_slots_request(const std::string& path) override;
+    void on_find_save_slots_request() override;
     void on_open_individual_file_request(const std::string& save_file_abs_path) override;
     void on_refresh_save_slot_table_request() override;
     void on_open_file_at_slot_index_request(std::int64_t slot_table_index) override;
@@ -56,6 +58,10 @@ public:
     bool verbose;
     bool current_data_from_slot = false;
     std::optional<Path> save_slot_parent_dir_abs_path;
+    // A directory the search found is remembered only once the user confirms it.
+    bool save_slot_parent_dir_waits_for_confirm = false;
+    // The bounds of the search for the save slots; tests narrow them.
+    SaveFolderSearch::Limits save_folder_search_limits;
     std::optional<Path> save_file_abs_path;
     std::optional<std::vector<SlotEntry>> slot_name_date_status_tuple_list;
     std::unique_ptr<SaveData> save_data;
@@ -79,9 +85,17 @@ private:
     void _set_directory_of_save_slots_from_file();
     void _set_directory_of_save_slots(const std::string& directory);
     void _finish_set_directory_of_save_slots(const Path& save_slots_abs_path);
+    void _remember_directory_of_save_slots(const Path& save_slots_abs_path);
     void _refresh_save_slot_table();
     std::pair<double, SlotStatus> _calculate_save_slot_date_and_status(const std::string& dir_name);
     void _read_save_data_at_slot_index(std::int64_t save_slot_index);
+
+    // Finding the save slots
+    void _find_save_slots();
+    void _search_save_slots_on_first_start();
+    SaveFolderSearch::Result _search_save_slots(const std::vector<Path>& places);
+    void _offer_found_save_folders(const std::vector<SaveFolderSearch::Found>& found);
+    void _show_found_save_folder(const Path& directory);
 
     // Item restore
     void _restore_durability_to_swords();

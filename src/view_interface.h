@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,4 +27,11 @@ public:
     virtual void display_popup_info(const std::string& text) = 0;
     // The write warning; true only for OK.
     virtual bool display_write_to_file_warning() = 0;
+    // A chooser of one of several found save folders, each described in one text, newest
+    // first; the position chosen, or nothing when cancelled.
+    virtual std::optional<std::size_t>
+    choose_found_save_folder(const std::vector<std::string>& folders) = 0;
+    // Offers to search a folder of the user's choice (a portable emulator's) after the usual
+    // places held nothing; the folder, or "" when declined.
+    virtual std::string choose_folder_to_search(const std::string& question) = 0;
 };

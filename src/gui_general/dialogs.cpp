@@ -102,8 +102,8 @@ bool Dialogs::warning_ok_cancel(QWidget* parent, const QString& title, const QSt
 }
 
 bool Dialogs::question_yes_no(QWidget* parent, const QString& title, const QString& text) {
-    record("question", title, text);
-    if (const auto answer = take_box_answer("question", title)) {
+    record(QStringLiteral("question"), title, text);
+    if (const auto answer = take_box_answer(QStringLiteral("question"), title)) {
         return *answer;
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -115,8 +115,8 @@ bool Dialogs::question_yes_no(QWidget* parent, const QString& title, const QStri
 
 Dialogs::UnwrittenChanges
 Dialogs::ask_about_unwritten_changes(QWidget* parent, const QString& title, const QString& text) {
-    record("unwritten", title, text);
-    if (const auto answer = take_choice_answer("unwritten", title)) {
+    record(QStringLiteral("unwritten"), title, text);
+    if (const auto answer = take_choice_answer(QStringLiteral("unwritten"), title)) {
         return static_cast<UnwrittenChanges>(*answer);
     }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
@@ -145,8 +145,8 @@ int Dialogs::choose_from_list(QWidget* parent, const QString& title, const QStri
         shown +=
             QStringLiteral("\n") + (can_choose ? QString() : QStringLiteral("(x) ")) + items[i];
     }
-    record("list", title, shown);
-    if (const auto answer = take_choice_answer("list", title)) {
+    record(QStringLiteral("list"), title, shown);
+    if (const auto answer = take_choice_answer(QStringLiteral("list"), title)) {
         return *answer;
     }
 

@@ -80,6 +80,13 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
         ++column;
     }
     confirm_button->setEnabled(false);
+
+    // Beside the Parts' buttons: a search that saves looking for the folder by hand.
+    auto* find_button = new QPushButton(tr("Find save slots automatically"), inner);
+    find_button->setObjectName(QStringLiteral("find_save_slots_button"));
+    place(find_button, Placement{.row = 3, .column = 0, .sticky = STICKY_W, .padx = 10, .pady = 5});
+    connect(find_button, &QPushButton::clicked, this,
+            [this] { listener.on_find_save_slots_request(); });
 }
 
 void FrameForDirectorySelect::enable_directory_confirm_button() {

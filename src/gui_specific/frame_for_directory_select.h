@@ -14,11 +14,13 @@ public:
     virtual void on_request_info_about_dir_select() = 0;
     virtual void on_select_directory_request() = 0;
     virtual void on_select_individual_file_request() = 0;
+    virtual void on_find_save_slots_request() = 0;
 };
 
 // The panel of the directory selection mode. Its directory text is
 // "textbox_save_slots_directory"; its buttons, left to right, are "confirm_button",
-// "info_button", "select_directory_button" and "select_file_button".
+// "info_button", "select_directory_button" and "select_file_button"; below them is
+// "find_save_slots_button".
 class FrameForDirectorySelect : public FrameHidable {
     Q_OBJECT
 public:

@@ -117,6 +117,33 @@ bool GUIMain::display_write_to_file_warning() {
                                       text_of(WRITE_TO_FILE_WARNING));
 }
 
+std::optional<std::size_t>
+GUIMain::choose_found_save_folder(const std::vector<std::string>& folders) {
+    QStringList items;
+    for (const std::string& folder : folders) {
+        items.append(text_of(folder));
+    }
+    const int chosen = Dialogs::choose_from_list(
+        main_window.get(), QStringLiteral("Save slots found"),
+        QStringLiteral("Save slots were found in several directories, the newest save first.\n"
+                       "Choose the directory to use:"),
+        items, QList<bool>(items.size(), true), QStringLiteral("Use this directory"));
+    if (chosen < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(chosen);
+}
+
+std::string GUIMain::choose_folder_to_search(const std::string& question) {
+    if (!Dialogs::question_yes_no(main_window.get(), QStringLiteral("No save slots found"),
+                                  text_of(question))) {
+        return {};
+    }
+    const QString path = Dialogs::choose_directory(
+        main_window.get(), QStringLiteral("Choose the folder of the portable emulator"));
+    return path.isEmpty() ? std::string() : native_path(path);
+}
+
 // Directory selection panel
 
 void GUIMain::on_confirm_and_continue_request() {
@@ -131,6 +158,10 @@ void GUIMain::on_select_directory_request() {
         return;
     }
     listener.on_set_directory_of_save_slots_request(native_path(path));
+}
+
+void GUIMain::on_find_save_slots_request() {
+    listener.on_find_save_slots_request();
 }
 
 void GUIMain::on_request_info_about_dir_select() {

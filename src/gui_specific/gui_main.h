@@ -43,6 +43,9 @@ public:
     void enter_item_restore_mode() override;
     void display_popup_info(const std::string& text) override;
     bool display_write_to_file_warning() override;
+    std::optional<std::size_t>
+    choose_found_save_folder(const std::vector<std::string>& folders) override;
+    std::string choose_folder_to_search(const std::string& question) override;
 
     QWidget* window() const { return main_window.get(); }
 
@@ -53,6 +56,7 @@ private:
     void on_select_directory_request() override;
     void on_request_info_about_dir_select() override;
     void on_select_individual_file_request() override;
+    void on_find_save_slots_request() override;
     // Slot table panel
     void on_save_slot_refresh_request() override;
     void on_open_save_slot_request(std::int64_t index) override;

@@ -181,6 +181,7 @@ struct RecordingDirectoryListener : DirectorySelectListener {
     void on_request_info_about_dir_select() override { calls.push_back("info"); }
     void on_select_directory_request() override { calls.push_back("select directory"); }
     void on_select_individual_file_request() override { calls.push_back("select file"); }
+    void on_find_save_slots_request() override { calls.push_back("find"); }
     Calls calls;
 };
 
@@ -190,11 +191,14 @@ TEST(DirectorySelectPanel, EachButtonAnnouncesItsOwnOperationToTheListener) {
     auto* panel = new FrameForDirectorySelect(&window, listener);
     panel->show();
     panel->enable_directory_confirm_button();
-    for (const char* name :
-         {"select_file_button", "select_directory_button", "info_button", "confirm_button"}) {
+    for (const char* name : {"select_file_button", "select_directory_button", "info_button",
+                             "confirm_button", "find_save_slots_button"}) {
         find_child<QPushButton>(panel, name)->click();
     }
-    EXPECT_EQ(listener.calls, (Calls{"select file", "select directory", "info", "confirm"}));
+    EXPECT_EQ(listener.calls,
+              (Calls{"select file", "select directory", "info", "confirm", "find"}));
+    EXPECT_EQ(find_child<QPushButton>(panel, "find_save_slots_button")->text(),
+              "Find save slots automatically");
     EXPECT_TRUE(Dialogs::take_shown().isEmpty()) << "dialogs are the window's business";
 }
 

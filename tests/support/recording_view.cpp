@@ -61,6 +61,31 @@ bool RecordingView::display_write_to_file_warning() {
     return answer;
 }
 
+std::optional<std::size_t>
+RecordingView::choose_found_save_folder(const std::vector<std::string>& folders) {
+    std::string line = "choose folder: ";
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        line += (i == 0 ? "" : " | ") + folders[i];
+    }
+    record(line);
+    std::optional<std::size_t> answer;
+    if (!folder_choices.empty()) {
+        answer = folder_choices.front();
+        folder_choices.pop_front();
+    }
+    return answer;
+}
+
+std::string RecordingView::choose_folder_to_search(const std::string& question) {
+    record("search folder: " + question);
+    std::string answer;
+    if (!folders_to_search.empty()) {
+        answer = folders_to_search.front();
+        folders_to_search.pop_front();
+    }
+    return answer;
+}
+
 std::vector<std::string> RecordingView::since_clear() const {
     return std::vector<std::string>(m_transcript.begin() + static_cast<std::ptrdiff_t>(m_mark),
                                     m_transcript.end());

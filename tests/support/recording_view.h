@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 //   "directory: <text>"   "message: <text>"   "popup: <text>"   "enable confirm"
 //   "main loop"           "table: <rows>"      "mode: directory select" / "slot table" /
 //   "item restore"        "warning: accepted" / "warning: declined"
+//   "choose folder: <texts joined by " | ">"  "search folder: <question>"
 // Table rows are written as name/status pairs ("table: slot_01 mod, slot_00 not_found"); the
 // full rows of each table call are kept in tables().
 class RecordingView : public ViewInterface {
@@ -38,10 +40,17 @@ public:
     void enter_item_restore_mode() override;
     void display_popup_info(const std::string& text) override;
     bool display_write_to_file_warning() override;
+    std::optional<std::size_t>
+    choose_found_save_folder(const std::vector<std::string>& folders) override;
+    std::string choose_folder_to_search(const std::string& question) override;
 
     // Answers for the next write warnings, first in first out.
     std::deque<bool> warning_answers;
     bool default_warning_answer = true;
+    // Answers for the next found-folder choosers (nothing when empty: cancelled) and for the
+    // next offers to search a folder ("" when empty: declined).
+    std::deque<std::optional<std::size_t>> folder_choices;
+    std::deque<std::string> folders_to_search;
 
     // Every call so far, one line each.
     const std::vector<std::string>& transcript() const { return m_transcript; }

@@ -1,0 +1,229 @@
+#include "model/save_folder_search.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/file_system.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Path = std::filesystem::path;
+using Found = SaveFolderSearch::Found;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr double OLDER = 1686830400.0;
+constexpr double NEWER = OLDER + 86400.0;
+const std::string TITLE = SaveFolderSearch::TITLE_ID;
+
+void touch(const Path& path, double time) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "save";
+    timespec times[2]{};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(time);
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << std::strerror(errno);
+}
+
+// A save folder with the given slots; a slot with a time holds a save of that time.
+Path make_save_folder(const Path& directory,
+                      const std::vector<std::pair<std::string, double>>& slots) {
+    for (const auto& [name, time] : slots) {
+        std::filesystem::create_directories(directory / name);
+        if (time != 0) {
+            touch(directory / name / "progress.sav", time);
+        }
+    }
+    return directory;
+}
+
+TEST(SaveFolderSearch, FindsSaveFoldersByTitleIdOrByASavedSlotNewestFirst) {
+    TempDir home;
+    const Path data = home.path() / "data";
+    // Named by the title id: found even with no save yet.
+    const Path empty_title = make_save_folder(
+        data / "a" / "nand" / "user" / "save" / "0000" / "77" / TITLE, {{"slot_00", 0}});
+    // Named by the title id in lower case, three slots.
+    const Path lower_title =
+        make_save_folder(data / "b" / "save" / "0100f2c0115b6000",
+                         {{"slot_00", OLDER}, {"slot_01", OLDER + 5}, {"slot_02", 0}});
+    // Named by a number: found through the save in its slot.
+    const Path numbered = make_save_folder(data / "c" / "bis" / "save" / "1", {{"slot_00", NEWER}});
+    // Not save folders: slot folders without a save and without the title id; names that only
+    // begin like slots; the title id with no slots; a slot that is a file.
+    make_save_folder(data / "d" / "0", {{"slot_00", 0}});
+    make_save_folder(data / "e" / "1", {{"slot_", OLDER}, {"slot_0a", OLDER}, {"slots_01", OLDER}});
+    std::filesystem::create_directories(data / "f" / TITLE / "other");
+    touch(data / "g" / TITLE / "slot_00", OLDER);
+
+    const SaveFolderSearch::Result result = SaveFolderSearch::search({data});
+
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
+    EXPECT_THAT(result.found,
+                ElementsAre(Found{numbered, NEWER, 1}, Found{lower_title, OLDER + 5, 3},
+                            Found{empty_title, 0.0, 1}));
+}
+
+TEST(SaveFolderSearch, APlaceThatIsItselfASaveFolderAndPlacesGivenTwiceFindItOnce) {
+    TempDir home;
+    const Path folder = make_save_folder(home.path() / TITLE, {{"slot_00", OLDER}});
+    EXPECT_THAT(SaveFolderSearch::search({folder, home.path(), home.path() / "missing"}).found,
+                ElementsAre(Found{folder, OLDER, 1}));
+}
+
+TEST(SaveFolderSearch, GoesNoDeeperThanItsDepthLimitAndSkipsLargeForeignTrees) {
+    TempDir home;
+    Path deep = home.path();
+    for (int level = 1; level <= 4; ++level) {
+        deep /= "level" + std::to_string(level);
+    }
+    // The save folder lies four levels down, its slots five.
+    const Path folder = make_save_folder(deep, {{"slot_00", OLDER}});
+    make_save_folder(home.path() / "Trash" / TITLE, {{"slot_00", NEWER}});
+    make_save_folder(home.path() / "Steam" / TITLE, {{"slot_00", NEWER}});
+
+    SaveFolderSearch::Limits limits;
+    limits.max_depth = 4;
+    EXPECT_THAT(SaveFolderSearch::search({home.path()}, limits).found,
+                ElementsAre(Found{folder, OLDER, 1}));
+    limits.max_depth = 3;
+    EXPECT_THAT(SaveFolderSearch::search({home.path()}, limits).found, IsEmpty());
+}
+
+TEST(SaveFolderSearch, AFolderThatCannotBeListedIsPassedOver) {
+    TempDir home;
+    make_save_folder(home.path() / "hidden" / "inner" / TITLE, {{"slot_00", NEWER}});
+    const Path visible = make_save_folder(home.path() / "visible" / TITLE, {{"slot_00", OLDER}});
+    FaultyFileSystem faulty;
+    FileSystem::Override installed(faulty);
+    faulty.fail(FaultyFileSystem::Operation::list_directory, 1, EACCES,
+                FaultyFileSystem::path_contains("hidden"));
+
+    const SaveFolderSearch::Result result = SaveFolderSearch::search({home.path()});
+
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
+    EXPECT_THAT(result.found, ElementsAre(Found{visible, OLDER, 1}));
+}
+
+// 100 folders of 1,000 empty files each, with a save folder behind them all.
+class LargeTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tree = new TempDir;
+        for (int d = 0; d < 100; ++d) {
+            const Path folder = tree->path() / ("folder" + std::to_string(d));
+            std::filesystem::create_directory(folder);
+            for (int f = 0; f < 1000; ++f) {
+                const int fd = ::open((folder / std::to_string(f)).c_str(),
+                                      O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+                ASSERT_GE(fd, 0) << std::strerror(errno);
+                ::close(fd);
+            }
+        }
+        make_save_folder(tree->path() / "zz" / "deeper" / TITLE, {{"slot_00", OLDER}});
+    }
+    static void TearDownTestSuite() {
+        delete tree;
+        tree = nullptr;
+    }
+    static TempDir* tree;
+};
+TempDir* LargeTree::tree = nullptr;
+
+TEST_F(LargeTree, StopsAtItsEntryLimitAndSaysSo) {
+    SaveFolderSearch::Limits limits;
+    limits.now = [] { return SaveFolderSearch::Clock::time_point{}; }; // time stands still
+    const SaveFolderSearch::Result limited = SaveFolderSearch::search({tree->path()}, limits);
+    EXPECT_EQ(limited.stop, SaveFolderSearch::Stop::EntryLimitReached);
+    EXPECT_EQ(limited.entries_visited, limits.max_entries);
+    EXPECT_THAT(limited.found, IsEmpty());
+
+    limits.max_entries = 200'000;
+    const SaveFolderSearch::Result whole = SaveFolderSearch::search({tree->path()}, limits);
+    EXPECT_EQ(whole.stop, SaveFolderSearch::Stop::Complete);
+    EXPECT_EQ(whole.found.size(), 1u);
+}
+
+TEST_F(LargeTree, StopsWithinItsTimeBoundAndSaysSo) {
+    // Each look at the clock moves it on by a millisecond: the search stops at the first look
+    // that reaches the bound, never later.
+    auto ticks = std::make_shared<int>(0);
+    SaveFolderSearch::Limits limits;
+    limits.max_entries = 200'000;
+    limits.max_time = std::chrono::milliseconds(50);
+    limits.now = [ticks] {
+        return SaveFolderSearch::Clock::time_point{} + std::chrono::milliseconds((*ticks)++);
+    };
+    const SaveFolderSearch::Result result = SaveFolderSearch::search({tree->path()}, limits);
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::TimeLimitReached);
+    EXPECT_EQ(*ticks, 51); // the start at 0 ms, then 1 ms to 49 ms, then 50 ms ends it
+    EXPECT_LT(result.entries_visited, 100'000u);
+    EXPECT_THAT(result.found, IsEmpty());
+}
+
+struct PlacesCase {
+    std::string label;
+    SaveFolderSearch::Platform platform;
+    std::map<std::string, std::string> environment;
+    std::vector<Path> expected;
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class UsualPlaces : public ::testing::TestWithParam<PlacesCase> {};
+
+TEST_P(UsualPlaces, FollowThePlatformAndItsVariables) {
+    const PlacesCase& c = GetParam();
+    const auto lookup = [&c](const std::string& name) -> std::optional<std::string> {
+        const auto it = c.environment.find(name);
+        return it == c.environment.end() ? std::nullopt : std::optional(it->second);
+    };
+    EXPECT_EQ(SaveFolderSearch::usual_places(c.platform, lookup), c.expected);
+}
+
+using P = SaveFolderSearch::Platform;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsualPlaces,
+    ::testing::Values(
+        PlacesCase{"linux home only",
+                   P::Linux,
+                   {{"HOME", "/h"}, {"APPDATA", "/w"}},
+                   {"/h/.local/share", "/h/.config", "/h/.var/app"}},
+        PlacesCase{"linux data and config elsewhere",
+                   P::Linux,
+                   {{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
+                   {"/d", "/h/.local/share", "/c", "/h/.config", "/h/.var/app"}},
+        PlacesCase{"linux variables naming the defaults",
+                   P::Linux,
+                   {{"HOME", "/h"}, {"XDG_DATA_HOME", "/h/.local/share"}, {"XDG_CONFIG_HOME", ""}},
+                   {"/h/.local/share", "/h/.config", "/h/.var/app"}},
+        PlacesCase{"linux without a home", P::Linux, {{"HOME", ""}}, {}},
+        PlacesCase{"windows",
+                   P::Windows,
+                   {{"HOME", "/h"}, {"APPDATA", "C:/R"}, {"LOCALAPPDATA", "C:/L"}},
+                   {"C:/R", "C:/L"}},
+        PlacesCase{"windows without local data", P::Windows, {{"APPDATA", "C:/R"}}, {"C:/R"}}),
+    [](const auto& info) {
+        std::string name = info.param.label;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+} // namespace
