@@ -180,6 +180,26 @@ void Main::on_discard_save_data_and_reload_request() {
     _discard_save_data_and_reload();
 }
 
+// Nothing is asked without unwritten changes. Writing goes through the usual warning and
+// closes only once the save is written.
+bool Main::on_close_window_request() {
+    if (!save_data || !save_data->is_data_modified()) {
+        return true;
+    }
+    switch (gui->ask_about_unwritten_changes()) {
+    case UnwrittenChangesAnswer::Write:
+        _write_changes();
+        return !save_data;
+    case UnwrittenChangesAnswer::Discard:
+        save_data.reset();
+        current_data_from_slot = false;
+        return true;
+    case UnwrittenChangesAnswer::Stay:
+        break;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Model listener: traces the tag search only when verbose.
 

@@ -43,6 +43,7 @@ public:
     void on_write_save_data_to_file_request() override;
     void on_discard_save_data_request() override;
     void on_discard_save_data_and_reload_request() override;
+    bool on_close_window_request() override;
 
     // Model listener
     void on_save_data_message(const std::string& message) override;

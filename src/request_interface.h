@@ -21,4 +21,7 @@ public:
     virtual void on_write_save_data_to_file_request() = 0;
     virtual void on_discard_save_data_request() = 0;
     virtual void on_discard_save_data_and_reload_request() = 0;
+    // The window is about to close; false keeps it open (the user chose to stay, or writing
+    // the unwritten changes did not succeed).
+    virtual bool on_close_window_request() = 0;
 };

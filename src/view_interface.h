@@ -7,6 +7,9 @@
 
 #include "slot_entry.h"
 
+// The answers to closing the window while an open save has unwritten changes.
+enum class UnwrittenChangesAnswer { Write, Discard, Stay };
+
 // What the controller requires of the view. GUIMain implements it; controller tests use a
 // recording fake.
 class ViewInterface {
@@ -34,4 +37,6 @@ public:
     // Offers to search a folder of the user's choice (a portable emulator's) after the usual
     // places held nothing; the folder, or "" when declined.
     virtual std::string choose_folder_to_search(const std::string& question) = 0;
+    // Asks what to do with unwritten changes when the window is being closed.
+    virtual UnwrittenChangesAnswer ask_about_unwritten_changes() = 0;
 };

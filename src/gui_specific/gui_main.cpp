@@ -11,6 +11,7 @@
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
 #include "gui_specific/application_style.h"
+#include "gui_specific/close_guard.h"
 #include "gui_specific/frame_for_directory_select.h"
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_messages.h"
@@ -57,6 +58,9 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
     frame_for_item_restore = new FrameForItemRestore(main_window.get(), *this, *image_container);
     frame_for_messages = new FrameForMessages(main_window.get());
     frame_for_messages->show();
+
+    // Owned by the window; the controller decides whether unwritten changes let it close.
+    new CloseGuard(main_window.get(), [this] { return listener.on_close_window_request(); });
 }
 
 GUIMain::~GUIMain() {
@@ -132,6 +136,21 @@ GUIMain::choose_found_save_folder(const std::vector<std::string>& folders) {
         return std::nullopt;
     }
     return static_cast<std::size_t>(chosen);
+}
+
+UnwrittenChangesAnswer GUIMain::ask_about_unwritten_changes() {
+    switch (Dialogs::ask_about_unwritten_changes(
+        main_window.get(), QStringLiteral("Unwritten changes"),
+        QStringLiteral("The open save has changes that were not written to the save file.\n\n"
+                       "Write them now, discard them, or stay in the program?"))) {
+    case Dialogs::UnwrittenChanges::Write:
+        return UnwrittenChangesAnswer::Write;
+    case Dialogs::UnwrittenChanges::Discard:
+        return UnwrittenChangesAnswer::Discard;
+    case Dialogs::UnwrittenChanges::Stay:
+        break;
+    }
+    return UnwrittenChangesAnswer::Stay;
 }
 
 std::string GUIMain::choose_folder_to_search(const std::string& question) {

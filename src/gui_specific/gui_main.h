@@ -46,6 +46,7 @@ public:
     std::optional<std::size_t>
     choose_found_save_folder(const std::vector<std::string>& folders) override;
     std::string choose_folder_to_search(const std::string& question) override;
+    UnwrittenChangesAnswer ask_about_unwritten_changes() override;
 
     QWidget* window() const { return main_window.get(); }
 

@@ -42,5 +42,11 @@ public:
         calls.push_back("on_discard_save_data_and_reload_request()");
     }
 
+    bool on_close_window_request() override {
+        calls.push_back("on_close_window_request()");
+        return close_answer;
+    }
+
     std::vector<std::string> calls;
+    bool close_answer = true;
 };

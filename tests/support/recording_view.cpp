@@ -86,6 +86,17 @@ std::string RecordingView::choose_folder_to_search(const std::string& question) 
     return answer;
 }
 
+UnwrittenChangesAnswer RecordingView::ask_about_unwritten_changes() {
+    UnwrittenChangesAnswer answer = UnwrittenChangesAnswer::Stay;
+    if (!unwritten_changes_answers.empty()) {
+        answer = unwritten_changes_answers.front();
+        unwritten_changes_answers.pop_front();
+    }
+    const char* const names[] = {"write", "discard", "stay"};
+    record(std::string("unwritten changes: ") + names[static_cast<int>(answer)]);
+    return answer;
+}
+
 std::vector<std::string> RecordingView::since_clear() const {
     return std::vector<std::string>(m_transcript.begin() + static_cast<std::ptrdiff_t>(m_mark),
                                     m_transcript.end());

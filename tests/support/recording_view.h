@@ -20,6 +20,7 @@
 //   "main loop"           "table: <rows>"      "mode: directory select" / "slot table" /
 //   "item restore"        "warning: accepted" / "warning: declined"
 //   "choose folder: <texts joined by " | ">"  "search folder: <question>"
+//   "unwritten changes: write" / "discard" / "stay"
 // Table rows are written as name/status pairs ("table: slot_01 mod, slot_00 not_found"); the
 // full rows of each table call are kept in tables().
 class RecordingView : public ViewInterface {
@@ -43,6 +44,7 @@ public:
     std::optional<std::size_t>
     choose_found_save_folder(const std::vector<std::string>& folders) override;
     std::string choose_folder_to_search(const std::string& question) override;
+    UnwrittenChangesAnswer ask_about_unwritten_changes() override;
 
     // Answers for the next write warnings, first in first out.
     std::deque<bool> warning_answers;
@@ -51,6 +53,8 @@ public:
     // next offers to search a folder ("" when empty: declined).
     std::deque<std::optional<std::size_t>> folder_choices;
     std::deque<std::string> folders_to_search;
+    // Answers for the next questions about unwritten changes on closing (Stay when empty).
+    std::deque<UnwrittenChangesAnswer> unwritten_changes_answers;
 
     // Every call so far, one line each.
     const std::vector<std::string>& transcript() const { return m_transcript; }

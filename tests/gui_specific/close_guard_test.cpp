@@ -1,0 +1,47 @@
+#include "gui_specific/close_guard.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "gui_general/dialogs.h"
+#include "gui_specific/gui_main.h"
+#include "gui_support/recording_requests.h"
+
+namespace {
+
+TEST(CloseGuard, TheWindowClosesOnlyWhenTheControllerAllowsIt) {
+    RecordingRequests requests;
+    GUIMain gui(requests);
+    gui.window()->show();
+
+    requests.close_answer = false;
+    EXPECT_FALSE(gui.window()->close());
+    EXPECT_TRUE(gui.window()->isVisible());
+
+    requests.close_answer = true;
+    EXPECT_TRUE(gui.window()->close());
+    EXPECT_FALSE(gui.window()->isVisible());
+    EXPECT_EQ(requests.calls,
+              (std::vector<std::string>{"on_close_window_request()", "on_close_window_request()"}));
+}
+
+TEST(CloseGuard, TheWindowAsksWithItsThreeWayBox) {
+    RecordingRequests requests;
+    GUIMain gui(requests);
+    ViewInterface& view = gui;
+    for (const auto& [queued, expected] :
+         {std::pair{Dialogs::UnwrittenChanges::Write, UnwrittenChangesAnswer::Write},
+          std::pair{Dialogs::UnwrittenChanges::Discard, UnwrittenChangesAnswer::Discard},
+          std::pair{Dialogs::UnwrittenChanges::Stay, UnwrittenChangesAnswer::Stay}}) {
+        Dialogs::queue_choice_answer(static_cast<int>(queued));
+        EXPECT_EQ(view.ask_about_unwritten_changes(), expected);
+    }
+    const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].kind, "unwritten");
+    EXPECT_EQ(shown[0].title, "Unwritten changes");
+}
+
+} // namespace
