@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then the same tests built with the
-# sanitizers, and the save data fuzzer for a bounded time.
+# The full test command, which CI runs: installs what is missing, checks the formatting, builds
+# with warnings as errors and runs every test; then builds and checks the Debian package, runs
+# the same tests built with the sanitizers, and the save data fuzzer for a bounded time.
+#
+#   ./scripts/test.sh --quick   builds (warnings as errors) and runs the unit tests only: no
+#                               installing, no package, no sanitizers, no fuzzing, no root.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+if [ "${1:-}" = "--quick" ]; then
+    "$root/scripts/build.sh" "$root/build" -DBRALLOWICK_WERROR=ON
+    cd "$root/build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
+        --label-exclude packaging
+    exit 0
+fi
+if [ $# -gt 0 ]; then
+    echo "usage: $0 [--quick]" >&2
+    exit 2
+fi
+
 "$root/scripts/install-dependencies.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/check-format.sh"
+"$root/scripts/build.sh" "$root/build" -DBRALLOWICK_WERROR=ON
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
@@ -17,7 +35,7 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --time
 # under the sanitizers reports null members inside Qt slot lambdas that are not null. Leaks are
 # still caught everywhere but inside Qt and the libraries under it, whose caches live until exit.
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_CXX_COMPILER=clang++ \
-    -DBRALLOWICK_SANITIZE=ON -DBRALLOWICK_BUILD_BENCHMARKS=OFF
+    -DBRALLOWICK_SANITIZE=ON -DBRALLOWICK_BUILD_BENCHMARKS=OFF -DBRALLOWICK_WERROR=ON
 cd "$root/build-asan"
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \

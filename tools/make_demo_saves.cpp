@@ -8,7 +8,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "support/demo_save_slots.h"
+#include "demo_saves/demo_save_slots.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -16,11 +16,11 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "game_specific_constants.h"
 #include "main.h"
 #include "model/local_time.h"
 #include "support/recording_view.h"
-#include "support/save_builder.h"
 #include "support/temp_dir.h"
 
 namespace controller_test {

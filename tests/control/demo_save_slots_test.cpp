@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "support/demo_save_slots.h"
+#include "demo_saves/demo_save_slots.h"
 
 namespace controller_test {
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "model/save_data.h"
-#include "support/save_builder.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "game_specific_constants.h"
 #include "gui_general/button_show_hide.h"
 #include "gui_general/dialogs.h"
@@ -32,7 +33,6 @@
 #include "main.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
-#include "support/save_builder.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

@@ -27,9 +27,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "model/file_system_utilities.h"
 #include "model/save_data.h"
-#include "support/save_builder.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/save_builder.h"
+#include "demo_saves/save_builder.h"
 
 namespace {
 

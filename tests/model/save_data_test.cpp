@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "model/value_error.h"
-#include "support/save_builder.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <system_error>
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brallowick-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "brallowick-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("could not create a temporary directory");
     }

@@ -1,15 +1,15 @@
-#include "support/demo_save_slots.h"
+#include "demo_saves/demo_save_slots.h"
 
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
+#include "demo_saves/save_builder.h"
 #include "game_specific_constants.h"
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
 #include "model/local_time.h"
 #include "model/save_data.h"
-#include "support/save_builder.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-// Builds saves of the game's shape for tests: the word 0x01020304 at offset 0, a version word
-// at 4, a table of 8-byte (hash, value) entries from 0x28, then a data area in which each list
-// field's value is the absolute offset of a count word followed by its items, padded with
-// unused items (FF FF FF FF). Each of the nine tags stands once in the table, its bytes most
-// significant first. Fillers never hold a tag at an aligned position.
+// Builds saves of the game's shape, for the tests and the demo slots: the word 0x01020304 at offset
+// 0, a version word at 4, a table of 8-byte (hash, value) entries from 0x28, then a data area in
+// which each list field's value is the absolute offset of a count word followed by its items,
+// padded with unused items (FF FF FF FF). Each of the nine tags stands once in the table, its bytes
+// most significant first. Fillers never hold a tag at an aligned position.
 struct SaveSpec {
     std::uint32_t hearts = 12;
     std::uint32_t max_hearts = 40;

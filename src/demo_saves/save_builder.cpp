@@ -1,4 +1,4 @@
-#include "support/save_builder.h"
+#include "demo_saves/save_builder.h"
 
 #include <algorithm>
 #include <array>
