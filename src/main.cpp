@@ -9,15 +9,70 @@
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/local_time.h"
+#include "model/save_file_store.h"
 #include "model/value_error.h"
 
 namespace {
 
-// Backup names of the save file; only these are ever pruned from a slot.
-const std::string ORIG_PATTERN = R"(progress\.\d{8}\.\d{6}\.orig)";
-const std::string MOD_PATTERN = R"(progress\.\d{8}\.\d{6}\.mod)";
-constexpr std::size_t NUM_ORIG_TO_KEEP = 4;
-constexpr std::size_t NUM_MOD_TO_KEEP = 4;
+// Each restore or refill as applied to a save, saying whether it changed anything. Every one
+// raises values to at least a target, so applying it again to a newer save never conflicts.
+struct RestoreOperation {
+    const std::string& request_type_id;
+    bool (*apply)(SaveData& save, std::int64_t quantity);
+};
+
+template <typename Pair> bool counts_changed(const Pair& counts) {
+    return counts.first > 0;
+}
+template <typename Pair> bool values_changed(const Pair& values) {
+    return values.first != values.second;
+}
+
+const RestoreOperation RESTORE_OPERATIONS[] = {
+    {SWORD_DURABILITY,
+     [](SaveData& save, std::int64_t) {
+         return counts_changed(save.restore_durability_to_swords());
+     }},
+    {BOW_DURABILITY,
+     [](SaveData& save, std::int64_t) {
+         return counts_changed(save.restore_durability_to_bows());
+     }},
+    {SHIELD_DURABILITY,
+     [](SaveData& save, std::int64_t) {
+         return counts_changed(save.restore_durability_to_shields());
+     }},
+    {HEALTH_REFILL,
+     [](SaveData& save, std::int64_t) { return values_changed(save.refill_health()); }},
+    {ARROW_REFILL,
+     [](SaveData& save, std::int64_t quantity) {
+         return values_changed(save.set_arrows_if_greater_than_current(quantity));
+     }},
+    {RUPEE_REFILL,
+     [](SaveData& save, std::int64_t quantity) {
+         return values_changed(save.set_rupees_if_greater_than_current(quantity));
+     }},
+    {MATERIALS_REFILL,
+     [](SaveData& save, std::int64_t quantity) {
+         return counts_changed(save.set_materials_quantity_if_greater_than_current(quantity));
+     }},
+    {Z_DEVICE_REFILL,
+     [](SaveData& save, std::int64_t quantity) {
+         return counts_changed(save.set_z_device_quantity_if_greater_than_current(quantity));
+     }},
+};
+
+const RestoreOperation* find_restore_operation(const std::string& request_type_id) {
+    for (const RestoreOperation& operation : RESTORE_OPERATIONS) {
+        if (operation.request_type_id == request_type_id) {
+            return &operation;
+        }
+    }
+    return nullptr;
+}
+
+std::string count_of_changes(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " change" : " changes");
+}
 
 const std::string NO_SAVE_DATA_TEXT = "Error: no save data is loaded";
 const std::string NO_DIRECTORY_TEXT = "---";
@@ -147,24 +202,28 @@ void Main::on_open_file_at_slot_index_request(std::int64_t slot_table_index) {
 }
 
 void Main::on_item_restore_request(const std::string& request_type_id, std::int64_t int_value) {
+    bool changed = false;
     if (request_type_id == SWORD_DURABILITY) {
-        _restore_durability_to_swords();
+        changed = _restore_durability_to_swords();
     } else if (request_type_id == BOW_DURABILITY) {
-        _restore_durability_to_bows();
+        changed = _restore_durability_to_bows();
     } else if (request_type_id == SHIELD_DURABILITY) {
-        _restore_durability_to_shields();
+        changed = _restore_durability_to_shields();
     } else if (request_type_id == HEALTH_REFILL) {
-        _refill_health();
+        changed = _refill_health();
     } else if (request_type_id == ARROW_REFILL) {
-        _refill_arrows(int_value);
+        changed = _refill_arrows(int_value);
     } else if (request_type_id == RUPEE_REFILL) {
-        _refill_rupees(int_value);
+        changed = _refill_rupees(int_value);
     } else if (request_type_id == MATERIALS_REFILL) {
-        _refill_materials(int_value);
+        changed = _refill_materials(int_value);
     } else if (request_type_id == Z_DEVICE_REFILL) {
-        _refill_z_devices(int_value);
+        changed = _refill_z_devices(int_value);
     } else {
         throw std::invalid_argument("the request_type_id is not valid");
+    }
+    if (changed) {
+        applied_requests.push_back(AppliedRequest{request_type_id, int_value});
     }
 }
 
@@ -261,7 +320,7 @@ void Main::_read_save_data_from_individual_file(const std::string& path) {
     try {
         save_file_abs_path = absolute_normal(path);
     } catch (const FileSystemError& error) {
-        _report_unreadable_save_file(path, error);
+        _report_unreadable_save_file(path, error.reason());
         return;
     }
     _read_save_data();
@@ -269,9 +328,9 @@ void Main::_read_save_data_from_individual_file(const std::string& path) {
 
 void Main::_read_save_data() {
     const Path path = save_file_abs_path.value();
-    FileSystem::Bytes bytes;
+    SaveFileContents contents;
     try {
-        bytes = FileSystem::current().read_file(path);
+        contents = SaveFileStore::read_save_file(path);
     } catch (const FileSystemError& error) {
         if (error.code() == std::errc::no_such_file_or_directory) {
             _discard_save_data();
@@ -279,11 +338,21 @@ void Main::_read_save_data() {
                                               ", the file is missing");
             return;
         }
-        _report_unreadable_save_file(path.string(), error);
+        _report_unreadable_save_file(path.string(), error.reason());
+        return;
+    } catch (const std::exception& error) {
+        _report_unreadable_save_file(path.string(), error.what());
         return;
     }
 
-    save_data = std::make_unique<SaveData>(std::move(bytes), *this);
+    try {
+        save_data = std::make_unique<SaveData>(std::move(contents.bytes), *this);
+    } catch (const std::exception& error) {
+        _report_unreadable_save_file(path.string(), error.what());
+        return;
+    }
+    save_fingerprint = contents.fingerprint;
+    applied_requests.clear();
     if (save_data->are_all_addresses_set()) {
         gui->display_message_from_process("\nOpened save data from: " + path.filename().string() +
                                           " in directory: " + path.parent_path().string());
@@ -300,16 +369,66 @@ void Main::_read_save_data() {
     current_data_from_slot = false;
 }
 
-void Main::_report_unreadable_save_file(const std::string& path_text,
-                                        const FileSystemError& error) {
+void Main::_report_unreadable_save_file(const std::string& path_text, const std::string& reason) {
     // Nothing was opened and the mode stays; the flag is cleared so that a later discard does
     // not return to a slot table for a save that never opened.
     save_data.reset();
     current_data_from_slot = false;
     gui->display_popup_info("Could not open: " + path_text +
-                            "\nThe file could not be read: " + error.reason());
+                            "\nThe file could not be read: " + reason);
     gui->display_message_from_process("\nCould not open: " + path_text +
-                                      ", the file could not be read: " + error.reason());
+                                      ", the file could not be read: " + reason);
+}
+
+void Main::_reopen_changed_save(const SaveChangedError& changed) {
+    const Path path = save_file_abs_path.value();
+    const std::string where = current_data_from_slot ? "this slot" : "this save file";
+    const std::string when =
+        format_local_time(changed.modified_now().as_seconds(), "%Y/%m/%d %H:%M:%S");
+    const std::string saved = "The game saved " + where + " at " + when + ", after it was opened";
+    const auto keep_open_save = [&](const std::string& reason) {
+        const std::string kept = "The save open here is kept with its changes; nothing was written";
+        gui->display_popup_info(saved + "\n" + reason + "\n" + kept);
+        gui->display_message_from_process("\n" + saved);
+        gui->display_message_from_process(reason);
+        gui->display_message_from_process(kept);
+    };
+
+    std::unique_ptr<SaveData> newer;
+    SaveFingerprint newer_fingerprint;
+    try {
+        SaveFileContents contents = SaveFileStore::read_save_file(path);
+        newer_fingerprint = contents.fingerprint;
+        newer = std::make_unique<SaveData>(std::move(contents.bytes), *this);
+    } catch (const FileSystemError& error) {
+        keep_open_save("The newer save could not be read: " + error.reason());
+        return;
+    } catch (const std::exception& error) {
+        keep_open_save(std::string("The newer save could not be read: ") + error.what());
+        return;
+    }
+    if (!newer->are_all_addresses_set()) {
+        keep_open_save("The newer file does not appear to be a valid save file for this game");
+        return;
+    }
+    for (const AppliedRequest& request : applied_requests) {
+        try {
+            find_restore_operation(request.request_type_id)->apply(*newer, request.int_value);
+        } catch (const ValueError&) {
+            // Accepted once, so never refused now; nothing of it was changed if it were.
+        }
+    }
+    save_data = std::move(newer);
+    save_fingerprint = newer_fingerprint;
+    const std::string applied = "The newer save was opened and the " +
+                                count_of_changes(applied_requests.size()) +
+                                " made here were applied to it again; nothing was written";
+    const std::string next = "Write again to keep them";
+    gui->display_popup_info(saved + "\n" + applied + "\n" + next);
+    gui->display_message_from_process("\n" + saved);
+    gui->display_message_from_process(applied);
+    gui->display_message_from_process(next);
+    _display_simple_save_data_stats();
 }
 
 void Main::_display_simple_save_data_stats() {
@@ -589,76 +708,84 @@ void Main::_show_found_save_folder(const Path& directory) {
 // ---------------------------------------------------------------------------------------------
 // Item restore
 
-void Main::_restore_durability_to_swords() {
-    _restore_durability(&SaveData::restore_durability_to_swords, "swords");
+bool Main::_restore_durability_to_swords() {
+    return _restore_durability(&SaveData::restore_durability_to_swords, "swords");
 }
 
-void Main::_restore_durability_to_bows() {
-    _restore_durability(&SaveData::restore_durability_to_bows, "bows");
+bool Main::_restore_durability_to_bows() {
+    return _restore_durability(&SaveData::restore_durability_to_bows, "bows");
 }
 
-void Main::_restore_durability_to_shields() {
-    _restore_durability(&SaveData::restore_durability_to_shields, "shields");
+bool Main::_restore_durability_to_shields() {
+    return _restore_durability(&SaveData::restore_durability_to_shields, "shields");
 }
 
-void Main::_refill_health() {
+bool Main::_refill_health() {
     if (is_save_data_null()) {
-        return;
+        return false;
     }
     const auto [start, end] = save_data->refill_health();
     _send_simple_refill_message("hearts", start, end, true);
+    return start != end;
 }
 
-void Main::_refill_arrows(std::int64_t quantity) {
-    _refill_value(&SaveData::set_arrows_if_greater_than_current, quantity, "arrows");
+bool Main::_refill_arrows(std::int64_t quantity) {
+    return _refill_value(&SaveData::set_arrows_if_greater_than_current, quantity, "arrows");
 }
 
-void Main::_refill_rupees(std::int64_t quantity) {
-    _refill_value(&SaveData::set_rupees_if_greater_than_current, quantity, "rupees");
+bool Main::_refill_rupees(std::int64_t quantity) {
+    return _refill_value(&SaveData::set_rupees_if_greater_than_current, quantity, "rupees");
 }
 
-void Main::_refill_materials(std::int64_t quantity) {
-    _refill_list(&SaveData::set_materials_quantity_if_greater_than_current, quantity, "materials");
+bool Main::_refill_materials(std::int64_t quantity) {
+    return _refill_list(&SaveData::set_materials_quantity_if_greater_than_current, quantity,
+                        "materials");
 }
 
-void Main::_refill_z_devices(std::int64_t quantity) {
-    _refill_list(&SaveData::set_z_device_quantity_if_greater_than_current, quantity, "z-devices");
+bool Main::_refill_z_devices(std::int64_t quantity) {
+    return _refill_list(&SaveData::set_z_device_quantity_if_greater_than_current, quantity,
+                        "z-devices");
 }
 
-void Main::_restore_durability(SaveData::Counts (SaveData::*restore)(),
+bool Main::_restore_durability(SaveData::Counts (SaveData::*restore)(),
                                const std::string& value_name) {
     if (is_save_data_null()) {
-        return;
+        return false;
     }
     const auto [changed, total] = (save_data.get()->*restore)();
     _send_list_refill_message("Restored durability of", changed, total, value_name,
                               SaveData::DEFAULT_DURABILITY_INT);
+    return changed > 0;
 }
 
 // A quantity out of its range is refused by the save data, which then changes nothing.
-void Main::_refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+bool Main::_refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
                          const std::string& value_name) {
     if (is_save_data_null()) {
-        return;
+        return false;
     }
     try {
         const auto [start, end] = (save_data.get()->*refill)(quantity);
         _send_simple_refill_message(value_name, start, end, false);
+        return start != end;
     } catch (const ValueError& error) {
         _generate_value_error_message(error.what());
+        return false;
     }
 }
 
-void Main::_refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+bool Main::_refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
                         const std::string& value_name) {
     if (is_save_data_null()) {
-        return;
+        return false;
     }
     try {
         const auto [changed, total] = (save_data.get()->*refill)(quantity);
         _send_list_refill_message("Refilled", changed, total, value_name, quantity);
+        return changed > 0;
     } catch (const ValueError& error) {
         _generate_value_error_message(error.what());
+        return false;
     }
 }
 
@@ -715,28 +842,40 @@ void Main::_write_changes() {
     }
 
     const Path path = save_file_abs_path.value();
+    SaveWrite written;
     try {
-        if (!FileSystemUtilities::does_save_file_match_a_mod_file(path)) {
-            const std::string orig_name = FileSystemUtilities::rename_original_save_file(path);
-            gui->display_message_from_process("\noriginal save file renamed to:\n  " + orig_name);
-        }
-        const std::string mod_name =
-            FileSystemUtilities::write_bytearray_to_save_file(save_data->get_bytearray(), path);
-        gui->display_message_from_process("\nmodified save data backed up as:\n  " + mod_name);
+        written = SaveFileStore::write_save_file(
+            save_data->get_bytearray(), path, save_fingerprint.value(),
+            [this](const std::string& orig_name) {
+                gui->display_message_from_process("\noriginal save file renamed to:\n  " +
+                                                  orig_name);
+            });
+    } catch (const SaveChangedError& changed) {
+        _reopen_changed_save(changed);
+        return;
     } catch (const FileSystemError& error) {
-        _report_write_failure("Writing the save failed", error,
+        _report_write_failure("Writing the save failed", error.what(),
+                              "The save is still open with all its changes; nothing was lost. "
+                              "You can try writing again.");
+        return;
+    } catch (const std::exception& error) {
+        _report_write_failure("Writing the save failed", error.what(),
                               "The save is still open with all its changes; nothing was lost. "
                               "You can try writing again.");
         return;
     }
+    // The file on disk is now this write; a later write of the same save starts from it.
+    save_fingerprint = written.fingerprint;
+    applied_requests.clear();
+    gui->display_message_from_process("\nmodified save data backed up as:\n  " + written.mod_name);
     gui->display_message_from_process("\nmodified save data written as:\n  " +
                                       path.filename().string());
 
     if (current_data_from_slot) {
         try {
-            _delete_old_backup_files_from_save_slot();
-        } catch (const FileSystemError& error) {
-            _report_write_failure("Deleting old backups failed", error,
+            _delete_old_backup_files_from_save_slot(written);
+        } catch (const std::exception& error) {
+            _report_write_failure("Deleting old backups failed", error.what(),
                                   "The save was written, and it is still open with all its "
                                   "changes.");
             return;
@@ -756,10 +895,10 @@ void Main::_report_file_system_failure(const std::string& heading, const FileSys
     gui->display_message_from_process(error.what());
 }
 
-void Main::_report_write_failure(const std::string& heading, const FileSystemError& error,
+void Main::_report_write_failure(const std::string& heading, const std::string& failure,
                                  const std::string& outcome) {
-    gui->display_popup_info(heading + "\n" + error.what() + "\n" + outcome);
-    gui->display_message_from_process("\n" + heading + ": " + error.what());
+    gui->display_popup_info(heading + "\n" + failure + "\n" + outcome);
+    gui->display_message_from_process("\n" + heading + ": " + failure);
     gui->display_message_from_process(outcome);
 }
 
@@ -775,13 +914,9 @@ void Main::_discard_save_data_and_reload() {
     _read_save_data();
 }
 
-void Main::_delete_old_backup_files_from_save_slot() {
-    const Path directory = save_file_abs_path.value().parent_path();
-    for (const auto& [pattern, keep] :
-         {std::pair{ORIG_PATTERN, NUM_ORIG_TO_KEEP}, std::pair{MOD_PATTERN, NUM_MOD_TO_KEEP}}) {
-        for (const std::string& name :
-             FileSystemUtilities::delete_files_by_pattern_low_to_high(pattern, directory, keep)) {
-            gui->display_message_from_process("\nauto-deleted: " + name);
-        }
+void Main::_delete_old_backup_files_from_save_slot(const SaveWrite& just_made) {
+    for (const std::string& name :
+         SaveFileStore::delete_old_backups(save_file_abs_path.value(), just_made)) {
+        gui->display_message_from_process("\nauto-deleted: " + name);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
+#include "model/save_file_store.h"
 #include "model/save_folder_search.h"
 #include "request_interface.h"
 #include "slot_entry.h"
@@ -66,6 +67,16 @@ public:
     std::optional<Path> save_file_abs_path;
     std::optional<std::vector<SlotEntry>> slot_name_date_status_tuple_list;
     std::unique_ptr<SaveData> save_data;
+    // The file as it was read when the open save was opened; a write checks it first.
+    std::optional<SaveFingerprint> save_fingerprint;
+    // The restores and refills that changed the open save, in order, so that they can be applied
+    // again to a newer save of the game.
+    struct AppliedRequest {
+        std::string request_type_id;
+        std::int64_t int_value = 0;
+        bool operator==(const AppliedRequest&) const = default;
+    };
+    std::vector<AppliedRequest> applied_requests;
     std::unique_ptr<ViewInterface> gui;
 
     // "3.0", "3.25": a quarter-heart count shown as hearts, never in exponent form.
@@ -80,7 +91,10 @@ private:
     void _read_save_data();
     void _display_simple_save_data_stats();
     void _discard_save_data();
-    void _report_unreadable_save_file(const std::string& path_text, const FileSystemError& error);
+    void _report_unreadable_save_file(const std::string& path_text, const std::string& reason);
+    // Opens the save that the game wrote after the open one was read, with the changes made so
+    // far applied to it again; nothing is written.
+    void _reopen_changed_save(const SaveChangedError& changed);
 
     // Save-slot directory and slot table
     void _set_directory_of_save_slots_from_file();
@@ -99,21 +113,21 @@ private:
     void _show_found_save_folder(const Path& directory);
 
     // Item restore
-    void _restore_durability_to_swords();
-    void _restore_durability_to_bows();
-    void _restore_durability_to_shields();
-    void _refill_health();
-    void _refill_arrows(std::int64_t quantity);
-    void _refill_rupees(std::int64_t quantity);
-    void _refill_materials(std::int64_t quantity);
-    void _refill_z_devices(std::int64_t quantity);
+    bool _restore_durability_to_swords();
+    bool _restore_durability_to_bows();
+    bool _restore_durability_to_shields();
+    bool _refill_health();
+    bool _refill_arrows(std::int64_t quantity);
+    bool _refill_rupees(std::int64_t quantity);
+    bool _refill_materials(std::int64_t quantity);
+    bool _refill_z_devices(std::int64_t quantity);
     // What the restores and the quantity refills share: the open-save test, the call and its
-    // report.
-    void _restore_durability(SaveData::Counts (SaveData::*restore)(),
+    // report. Each says whether the save changed.
+    bool _restore_durability(SaveData::Counts (SaveData::*restore)(),
                              const std::string& value_name);
-    void _refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+    bool _refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
                        const std::string& value_name);
-    void _refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
+    bool _refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
                       const std::string& value_name);
     void _send_list_refill_message(const std::string& action, std::uint32_t num_changed,
                                    std::uint32_t num_total, const std::string& value_name,
@@ -126,9 +140,9 @@ private:
     // Writing and discarding
     void _write_changes();
     void _discard_save_data_and_reload();
-    void _delete_old_backup_files_from_save_slot();
+    void _delete_old_backup_files_from_save_slot(const SaveWrite& just_made);
     // A pop-up, then the heading after a blank line and the failed step on its own line.
     void _report_file_system_failure(const std::string& heading, const FileSystemError& error);
-    void _report_write_failure(const std::string& heading, const FileSystemError& error,
+    void _report_write_failure(const std::string& heading, const std::string& failure,
                                const std::string& outcome);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,21 +11,24 @@
 class FileSystemError : public std::runtime_error {
 public:
     FileSystemError(std::string action, std::filesystem::path path, std::error_code code);
+    // With a reason of the program's own in place of the system's words for the code.
+    FileSystemError(std::string action, std::filesystem::path path, std::error_code code,
+                    std::string reason);
 
     // The step, such as "could not read" or "could not rename".
     const std::string& action() const { return m_action; }
     const std::filesystem::path& path() const { return m_path; }
     const std::error_code& code() const { return m_code; }
-    // The system's reason in words.
-    std::string reason() const { return m_code.message(); }
+    // The reason in words.
+    const std::string& reason() const { return m_reason; }
 
     // The steps an error can name, shared by every form of the file system.
     static constexpr const char* COULD_NOT_READ = "could not read";
     static constexpr const char* COULD_NOT_WRITE = "could not write";
+    static constexpr const char* COULD_NOT_COPY = "could not copy";
     static constexpr const char* COULD_NOT_FLUSH = "could not flush";
     static constexpr const char* COULD_NOT_RENAME = "could not rename";
     static constexpr const char* COULD_NOT_REPLACE = "could not replace";
-    static constexpr const char* COULD_NOT_LINK = "could not link";
     static constexpr const char* COULD_NOT_DELETE = "could not delete";
     static constexpr const char* COULD_NOT_LIST = "could not list";
     static constexpr const char* COULD_NOT_EXAMINE = "could not examine";
@@ -33,9 +37,16 @@ public:
     static constexpr const char* COULD_NOT_SET_MODIFICATION_TIME =
         "could not set the modification time of";
     static constexpr const char* COULD_NOT_READ_PERMISSIONS = "could not read the permissions of";
+    static constexpr const char* COULD_NOT_SET_OWNER = "could not set the owner of";
+    static constexpr const char* COULD_NOT_RESOLVE = "could not resolve the link";
+
+    // Reasons of the program's own, for a read refused before it began.
+    static std::string not_a_regular_file_reason();
+    static std::string too_large_reason(std::uint64_t size, std::uint64_t limit);
 
 private:
     std::string m_action;
     std::filesystem::path m_path;
     std::error_code m_code;
+    std::string m_reason;
 };

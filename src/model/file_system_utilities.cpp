@@ -75,13 +75,6 @@ void discard_temporary(FileSystem& file_system, const Path& temporary) {
                           error.code());
 }
 
-// Errors of a file system that cannot give a file a second name.
-bool is_link_impossible(const std::error_code& code) {
-    return code == std::errc::operation_not_permitted || code == std::errc::cross_device_link ||
-           code == std::errc::not_supported || code == std::errc::operation_not_supported ||
-           code == std::errc::too_many_links || code == std::errc::function_not_supported;
-}
-
 FileTime file_time_from_epoch_seconds(double seconds) {
     const double whole = std::floor(seconds);
     const auto nanoseconds = static_cast<std::int64_t>(std::llround((seconds - whole) * 1e9));
@@ -121,54 +114,79 @@ Path write_temporary(FileSystem& file_system, const Path& target, const Bytes& b
     }
 }
 
-// The permission bits the replacement of the target gets; none of its own for a new file. A
-// file without any write permission is refused, as writing into it in place would be.
-fs::perms permissions_for_replacing(FileSystem& file_system, const Path& target) {
-    if (!file_system.is_regular_file(target)) {
-        return fs::perms::unknown;
-    }
-    const fs::perms permissions = file_system.permissions(target);
-    constexpr fs::perms any_write =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((permissions & any_write) == fs::perms::none) {
-        throw FileSystemError(FileSystemError::COULD_NOT_WRITE, target,
-                              std::error_code(EACCES, std::system_category()));
-    }
-    return permissions;
-}
+// What a replaced file hands on to its replacement besides its contents.
+struct Replacement {
+    fs::perms permissions = fs::perms::unknown;
+    std::optional<FileSystem::Owner> owner;
+    std::optional<FileTime> modification_time;
+};
 
-// Writes a temporary file, optionally dates it, renames it over the target and flushes the
-// directory. At every instant the target holds its complete old or its complete new contents.
+// Writes a temporary file, dates it and gives it its owner, runs the last check, renames it over
+// the target and flushes the directory. At every instant the target holds its complete old or
+// its complete new contents. A failure of the last check (any exception) leaves no temporary.
 void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path& target,
-                        fs::perms permissions, const std::optional<FileTime>& modification_time) {
-    const Path temporary = write_temporary(file_system, target, bytes, permissions);
+                        const Replacement& replacement,
+                        const FileSystemUtilities::LastCheck& last_check = {}) {
+    const Path temporary = write_temporary(file_system, target, bytes, replacement.permissions);
     try {
-        if (modification_time) {
-            file_system.set_modification_time(temporary, *modification_time);
+        if (replacement.modification_time) {
+            file_system.set_modification_time(temporary, *replacement.modification_time);
+        }
+        if (replacement.owner) {
+            file_system.set_owner(temporary, *replacement.owner);
+        }
+        if (last_check) {
+            last_check();
         }
         file_system.rename(temporary, target);
     } catch (const FileSystemError& error) {
         discard_temporary(file_system, temporary);
         fail_for(target, error);
+    } catch (...) {
+        discard_temporary(file_system, temporary);
+        throw;
     }
     file_system.flush_directory(directory_of(target));
 }
 
-// Gives the save file a second name at the backup's temporary path, or returns false where
-// this file system cannot link.
-bool link_temporary(FileSystem& file_system, const Path& save_file, const Path& target,
-                    Path& temporary) {
+// The permissions and owner a replacement of the target keeps; none for a new file. A file
+// without any write permission is refused, as writing into it in place would be.
+Replacement replacement_for(FileSystem& file_system, const Path& target) {
+    if (!file_system.is_regular_file(target)) {
+        return {};
+    }
+    const FileSystem::FileStatus status = file_system.status(target);
+    constexpr fs::perms any_write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions & any_write) == fs::perms::none) {
+        throw FileSystemError(FileSystemError::COULD_NOT_WRITE, target,
+                              std::error_code(EACCES, std::system_category()));
+    }
+    return Replacement{status.permissions, status.owner, std::nullopt};
+}
+
+// The file a link leads to, or the path itself when nothing stands there yet.
+Path resolve_links_if_present(FileSystem& file_system, const Path& path) {
+    try {
+        return file_system.resolve_links(path);
+    } catch (const FileSystemError& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            return path;
+        }
+        throw;
+    }
+}
+
+// Copies a file to a new hidden file beside the target and returns its path.
+Path copy_to_temporary(FileSystem& file_system, const Path& source, const Path& target) {
     for (int attempt = 1;; ++attempt) {
-        temporary = temporary_path_for(target);
+        const Path temporary = temporary_path_for(target);
         try {
-            file_system.hard_link(save_file, temporary);
-            return true;
+            file_system.copy_file_durably(source, temporary);
+            return temporary;
         } catch (const FileSystemError& error) {
-            if (is_link_impossible(error.code())) {
-                return false;
-            }
             if (!is_name_taken(error) || attempt == TEMPORARY_NAME_ATTEMPTS) {
-                throw FileSystemError(error.action(), save_file, error.code());
+                fail_for(target, error);
             }
         }
     }
@@ -178,63 +196,65 @@ bool link_temporary(FileSystem& file_system, const Path& save_file, const Path& 
 
 bool FileSystemUtilities::does_save_file_match_a_mod_file(const Path& save_file_abs_path) {
     FileSystem& file_system = FileSystem::current();
-    const FileTime modified = file_system.modification_time(save_file_abs_path);
-    const std::vector<std::string> names =
-        file_system.list_directory(directory_of(save_file_abs_path));
+    // The backups of a linked save lie beside the file the link leads to.
+    const Path save_file = file_system.resolve_links(save_file_abs_path);
+    const FileTime modified = file_system.modification_time(save_file);
+    const std::vector<std::string> names = file_system.list_directory(directory_of(save_file));
     // Whole seconds give the same three candidates as the exact time, since each is cut to
     // whole seconds, and a fraction just below one cannot round up into the next second.
-    return _shortname_and_timestamp_match_a_mod_file(stem_of(save_file_abs_path),
+    return _shortname_and_timestamp_match_a_mod_file(stem_of(save_file),
                                                      static_cast<double>(modified.seconds), names);
 }
 
 std::string FileSystemUtilities::rename_original_save_file(const Path& save_file_abs_path) {
     FileSystem& file_system = FileSystem::current();
-    const Path directory = directory_of(save_file_abs_path);
-    const FileTime modified = file_system.modification_time(save_file_abs_path);
+    const Path save_file = file_system.resolve_links(save_file_abs_path);
+    const Path directory = directory_of(save_file);
+    const FileSystem::FileStatus original = file_system.status(save_file);
     const std::string orig_name =
-        backup_name(stem_of(save_file_abs_path), modified.seconds, ORIG_SUFFIX);
+        backup_name(stem_of(save_file), original.modified.seconds, ORIG_SUFFIX);
     const Path orig_path = directory / orig_name;
 
-    // The game's file gets its backup name as a second link, so the save file never goes
-    // missing and the backup keeps the very bytes and modification time.
-    Path temporary;
-    if (link_temporary(file_system, save_file_abs_path, orig_path, temporary)) {
-        try {
-            file_system.rename(temporary, orig_path);
-        } catch (const FileSystemError& error) {
-            discard_temporary(file_system, temporary);
-            fail_for(orig_path, error);
+    // The game may not have flushed its file; it is on disk before it is trusted as the backup.
+    file_system.flush_file(save_file);
+    // A file of its own, never a second name of the save: the game's next save in place, or a
+    // copy over progress.sav, must leave the backup as it is. The save file stays in place.
+    const Path temporary = copy_to_temporary(file_system, save_file, orig_path);
+    try {
+        file_system.set_modification_time(temporary, original.modified);
+        if (original.owner) {
+            file_system.set_owner(temporary, *original.owner);
         }
-        file_system.flush_directory(directory);
-        return orig_name;
+        file_system.rename(temporary, orig_path);
+    } catch (const FileSystemError& error) {
+        discard_temporary(file_system, temporary);
+        fail_for(orig_path, error);
     }
-
-    // No links here: a copy with the same bits and modification time.
-    const Bytes bytes = file_system.read_file(save_file_abs_path);
-    const fs::perms permissions = file_system.permissions(save_file_abs_path);
-    replace_atomically(file_system, bytes, orig_path, permissions, modified);
+    file_system.flush_directory(directory);
     return orig_name;
 }
 
 std::string FileSystemUtilities::write_bytearray_to_save_file(const Bytes& bytearray,
-                                                              const Path& save_file_abs_path) {
+                                                              const Path& save_file_abs_path,
+                                                              const LastCheck& last_check) {
     FileSystem& file_system = FileSystem::current();
-    const Path directory = directory_of(save_file_abs_path);
+    const Path save_file = file_system.resolve_links(save_file_abs_path);
+    const Path directory = directory_of(save_file);
     const double started = current_epoch_seconds();
-    const std::string mod_name =
-        _backup_name_for_modified_file(stem_of(save_file_abs_path), started);
+    const std::string mod_name = _backup_name_for_modified_file(stem_of(save_file), started);
 
     write_file_atomically(bytearray, directory / mod_name);
     // The save file is dated with the time in the copy's name, so that this tool recognises
     // its own write however long the flushes take.
-    const fs::perms permissions = permissions_for_replacing(file_system, save_file_abs_path);
-    replace_atomically(file_system, bytearray, save_file_abs_path, permissions,
-                       file_time_from_epoch_seconds(started));
+    Replacement replacement = replacement_for(file_system, save_file);
+    replacement.modification_time = file_time_from_epoch_seconds(started);
+    replace_atomically(file_system, bytearray, save_file, replacement, last_check);
     return mod_name;
 }
 
 std::vector<std::string> FileSystemUtilities::delete_files_by_pattern_low_to_high(
-    const std::string& regex_pattern, const Path& dir_abs_path, std::size_t num_to_preserve) {
+    const std::string& regex_pattern, const Path& dir_abs_path, std::size_t num_to_preserve,
+    const std::vector<std::string>& spared) {
     const std::regex pattern(regex_pattern);
     // Keeping none would delete every backup of a kind; at least the newest one stays.
     const std::size_t keep = std::max<std::size_t>(num_to_preserve, 1);
@@ -252,17 +272,35 @@ std::vector<std::string> FileSystemUtilities::delete_files_by_pattern_low_to_hig
     // std::string compares by character code (as unsigned bytes), as the names' fixed-width
     // time stamps need.
     std::sort(matching.begin(), matching.end());
-    matching.resize(matching.size() - keep);
-    for (const std::string& name : matching) {
+    // The spared names are kept first; the highest of the others fill the rest of the count.
+    const auto is_spared = [&spared](const std::string& name) {
+        return std::find(spared.begin(), spared.end(), name) != spared.end();
+    };
+    const auto spared_count =
+        static_cast<std::size_t>(std::count_if(matching.begin(), matching.end(), is_spared));
+    std::size_t others_to_keep = keep > spared_count ? keep - spared_count : 0;
+    std::vector<std::string> deleted;
+    for (auto name = matching.rbegin(); name != matching.rend(); ++name) {
+        if (is_spared(*name)) {
+            continue;
+        }
+        if (others_to_keep > 0) {
+            --others_to_keep;
+            continue;
+        }
+        deleted.push_back(*name);
+    }
+    std::reverse(deleted.begin(), deleted.end());
+    for (const std::string& name : deleted) {
         file_system.remove(dir_abs_path / name);
     }
-    return matching;
+    return deleted;
 }
 
 void FileSystemUtilities::write_file_atomically(const Bytes& bytes, const Path& target_abs_path) {
     FileSystem& file_system = FileSystem::current();
-    const fs::perms permissions = permissions_for_replacing(file_system, target_abs_path);
-    replace_atomically(file_system, bytes, target_abs_path, permissions, std::nullopt);
+    const Path target = resolve_links_if_present(file_system, target_abs_path);
+    replace_atomically(file_system, bytes, target, replacement_for(file_system, target));
 }
 
 std::string FileSystemUtilities::_sandwich_timestamp(const std::string& prefix,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,27 +18,37 @@ class FileSystemUtilities {
 public:
     using Path = std::filesystem::path;
     using Bytes = std::vector<std::uint8_t>;
+    // Run just before the save file is replaced, when everything else of the write is done;
+    // throwing from it cancels the replacement and leaves the save file as it was.
+    using LastCheck = std::function<void()>;
 
     // True when a .mod copy beside the save file carries its modification time, give or take
-    // one second.
+    // one second. A save that is a symbolic link is judged at the file it leads to.
     static bool does_save_file_match_a_mod_file(const Path& save_file_abs_path);
     // Keeps the game's file under its .orig name (the file's modification time in the name and
-    // on the file); returns that bare name. The save file stays in place until it is replaced:
-    // the backup is a second link to it, or where links are impossible a copy dated alike.
+    // on the file); returns that bare name. The game's file is flushed first, and the backup is
+    // a file of its own (a clone or a flushed copy, with the same bits and owner), never a second
+    // name of the save file, which stays in place until it is replaced. A save that is a
+    // symbolic link is kept from, and beside, the file it leads to.
     static std::string rename_original_save_file(const Path& save_file_abs_path);
-    // Writes the .mod copy, then replaces the save file; returns the copy's bare name. The save
+    // Writes the .mod copy, then replaces the save file (at the file a link leads to, so the
+    // link stays a link), running last_check just before; returns the copy's bare name. The save
     // file is dated with the time in the copy's name, so this tool always knows its own write.
     static std::string write_bytearray_to_save_file(const Bytes& bytearray,
-                                                    const Path& save_file_abs_path);
-    // Deletes all matching names (whole-name match) but the num_to_preserve highest;
-    // returns the deleted names in ascending order. A count of 0 keeps one: pruning never
-    // removes the newest backup. A bad pattern throws std::regex_error before anything is done.
+                                                    const Path& save_file_abs_path,
+                                                    const LastCheck& last_check = {});
+    // Deletes all matching names (whole-name match) but the num_to_preserve highest, never one
+    // of the spared names (which count among those kept); returns the deleted names in
+    // ascending order. A count of 0 keeps one: pruning never removes the newest backup. A bad
+    // pattern throws std::regex_error before anything is done.
     static std::vector<std::string>
     delete_files_by_pattern_low_to_high(const std::string& regex_pattern, const Path& dir_abs_path,
-                                        std::size_t num_to_preserve);
+                                        std::size_t num_to_preserve,
+                                        const std::vector<std::string>& spared = {});
 
-    // Writes a whole file atomically (temporary file, flush, rename, directory flush). A file
-    // it replaces keeps its permission bits; one without any write permission is refused.
+    // Writes a whole file atomically (temporary file, flush, rename, directory flush), at the
+    // file a link leads to. A file it replaces keeps its permission bits and, where the process
+    // may, its owner; one without any write permission is refused.
     static void write_file_atomically(const Bytes& bytes, const Path& target_abs_path);
 
     // "%Y%m%d.%H%M%S" of the local time, fraction cut. Public for tests and the controller.

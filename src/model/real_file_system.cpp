@@ -6,9 +6,13 @@
 #include <cstddef>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <string>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -62,14 +66,25 @@ int os_fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
-// The size the open file has now, as a hint for reading it; 0 when unknown.
-std::size_t os_size_hint(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+int os_fstat(int fd, struct stat& info) {
+    return ::fstat(fd, &info) == 0 ? 0 : errno;
 }
 
 int os_stat(const char* path, struct stat& info) {
     return ::stat(path, &info) == 0 ? 0 : errno;
+}
+
+int os_lstat(const char* path, struct stat& info) {
+    return ::lstat(path, &info) == 0 ? 0 : errno;
+}
+
+int os_chown(const char* path, uid_t user, gid_t group) {
+    return ::chown(path, user, group) == 0 ? 0 : errno;
+}
+
+// Makes the new file share the source's data (a reflink); fails where the file system cannot.
+int os_clone(int from_fd, int to_fd) {
+    return ::ioctl(to_fd, FICLONE, from_fd) == 0 ? 0 : errno;
 }
 
 int os_rename(const char* from, const char* to) {
@@ -85,10 +100,6 @@ int os_rename(const char* from, const char* to) {
         return ::unlink(from) == 0 ? 0 : errno;
     }
     return 0;
-}
-
-int os_link(const char* existing, const char* new_name) {
-    return ::linkat(AT_FDCWD, existing, AT_FDCWD, new_name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 int os_unlink(const char* path) {
@@ -162,18 +173,86 @@ mode_t type_of(const std::filesystem::path& path) {
     return info.st_mode & S_IFMT;
 }
 
+[[noreturn]] void refuse(const char* action, const std::filesystem::path& path, int error,
+                         const std::string& reason) {
+    throw FileSystemError(action, path, std::error_code(error, std::system_category()), reason);
+}
+
+// Opens a file for reading without blocking (a FIFO or a device never hangs the caller) and
+// requires a regular file no larger than the limit; returns the open descriptor and its status.
+int open_regular_for_reading(const std::filesystem::path& path, const char* action,
+                             struct stat& info) {
+    int fd = -1;
+    if (const int error =
+            os_open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0, fd)) {
+        fail(action, path, error);
+    }
+    if (const int error = os_fstat(fd, info)) {
+        os_close(fd);
+        fail(action, path, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        os_close(fd);
+        refuse(action, path, EINVAL, FileSystemError::not_a_regular_file_reason());
+    }
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > FileSystem::MAX_READ_SIZE) {
+        os_close(fd);
+        refuse(action, path, EFBIG,
+               FileSystemError::too_large_reason(size, FileSystem::MAX_READ_SIZE));
+    }
+    return fd;
+}
+
+// Writes every byte to an open file, repeating short writes; 0 or the error number.
+int write_all(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        std::size_t written = 0;
+        if (const int error = os_write(fd, data + done, size - done, written)) {
+            return error;
+        }
+        if (written == 0) {
+            return EIO;
+        }
+        done += written;
+    }
+    return 0;
+}
+
+// Copies the rest of one open file into another, a chunk at a time; 0 or the error number.
+int copy_contents(int from_fd, int to_fd) {
+    std::vector<std::uint8_t> chunk(1 << 20);
+    for (;;) {
+        std::size_t got = 0;
+        if (const int error = os_read(from_fd, chunk.data(), chunk.size(), got)) {
+            return error;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        if (const int error = write_all(to_fd, chunk.data(), got)) {
+            return error;
+        }
+    }
+}
+
 } // namespace
 
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
-    int fd = -1;
-    if (const int error = os_open(path.c_str(), O_RDONLY | O_CLOEXEC, 0, fd)) {
-        fail(FileSystemError::COULD_NOT_READ, path, error);
-    }
+    struct stat info {};
+    const int fd = open_regular_for_reading(path, FileSystemError::COULD_NOT_READ, info);
     Bytes bytes;
-    bytes.reserve(os_size_hint(fd) + (1 << 16));
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
     constexpr std::size_t chunk = 1 << 16;
     for (;;) {
         const std::size_t used = bytes.size();
+        // A file that grows while it is read is held to the same limit.
+        if (used > MAX_READ_SIZE) {
+            os_close(fd);
+            refuse(FileSystemError::COULD_NOT_READ, path, EFBIG,
+                   FileSystemError::too_large_reason(used, MAX_READ_SIZE));
+        }
         bytes.resize(used + chunk);
         std::size_t got = 0;
         if (const int error = os_read(fd, bytes.data() + used, chunk, got)) {
@@ -212,16 +291,8 @@ void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes
             give_up(FileSystemError::COULD_NOT_WRITE, error);
         }
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        std::size_t written = 0;
-        if (const int error = os_write(fd, bytes.data() + done, bytes.size() - done, written)) {
-            give_up(FileSystemError::COULD_NOT_WRITE, error);
-        }
-        if (written == 0) {
-            give_up(FileSystemError::COULD_NOT_WRITE, EIO);
-        }
-        done += written;
+    if (const int error = write_all(fd, bytes.data(), bytes.size())) {
+        give_up(FileSystemError::COULD_NOT_WRITE, error);
     }
     if (const int error = os_fsync(fd)) {
         give_up(FileSystemError::COULD_NOT_FLUSH, error);
@@ -232,15 +303,55 @@ void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes
     }
 }
 
-void RealFileSystem::rename(const Path& from, const Path& to) {
-    if (const int error = os_rename(from.c_str(), to.c_str())) {
-        fail(FileSystemError::COULD_NOT_RENAME, from, error);
+void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
+    struct stat info {};
+    const int from_fd = open_regular_for_reading(from, FileSystemError::COULD_NOT_COPY, info);
+    const mode_t mode = info.st_mode & 07777;
+    int to_fd = -1;
+    if (const int error =
+            os_open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode, to_fd)) {
+        os_close(from_fd);
+        fail(FileSystemError::COULD_NOT_COPY, to, error);
+    }
+    const auto give_up = [&](const char* action, int error) {
+        os_close(from_fd);
+        os_close(to_fd);
+        os_unlink(to.c_str());
+        fail(action, to, error);
+    };
+    if (const int error = os_fchmod(to_fd, mode)) {
+        give_up(FileSystemError::COULD_NOT_COPY, error);
+    }
+    // A clone costs nothing and is still a file of its own: a later write to either file
+    // leaves the other as it was. Where cloning is impossible, every byte is copied.
+    if (os_clone(from_fd, to_fd) != 0) {
+        if (const int error = copy_contents(from_fd, to_fd)) {
+            give_up(FileSystemError::COULD_NOT_COPY, error);
+        }
+    }
+    if (const int error = os_fsync(to_fd)) {
+        give_up(FileSystemError::COULD_NOT_FLUSH, error);
+    }
+    os_close(from_fd);
+    if (const int error = os_close(to_fd)) {
+        os_unlink(to.c_str());
+        fail(FileSystemError::COULD_NOT_COPY, to, error);
     }
 }
 
-void RealFileSystem::hard_link(const Path& existing, const Path& new_name) {
-    if (const int error = os_link(existing.c_str(), new_name.c_str())) {
-        fail(FileSystemError::COULD_NOT_LINK, existing, error);
+void RealFileSystem::flush_file(const Path& path) {
+    struct stat info {};
+    const int fd = open_regular_for_reading(path, FileSystemError::COULD_NOT_FLUSH, info);
+    const int error = os_fsync(fd);
+    const int close_error = os_close(fd);
+    if (error != 0 || close_error != 0) {
+        fail(FileSystemError::COULD_NOT_FLUSH, path, error != 0 ? error : close_error);
+    }
+}
+
+void RealFileSystem::rename(const Path& from, const Path& to) {
+    if (const int error = os_rename(from.c_str(), to.c_str())) {
+        fail(FileSystemError::COULD_NOT_RENAME, from, error);
     }
 }
 
@@ -272,6 +383,24 @@ bool RealFileSystem::is_directory(const Path& path) {
     return type_of(path) == S_IFDIR;
 }
 
+FileSystem::FileStatus RealFileSystem::status(const Path& path) {
+    struct stat info {};
+    if (const int error = os_stat(path.c_str(), info)) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    FileStatus status;
+    status.device = static_cast<std::uint64_t>(info.st_dev);
+    status.inode = static_cast<std::uint64_t>(info.st_ino);
+    status.size = static_cast<std::uint64_t>(info.st_size);
+    status.modified = FileTime{static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                               static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+    status.permissions = static_cast<std::filesystem::perms>(info.st_mode & 07777);
+    status.owner =
+        Owner{static_cast<std::uint32_t>(info.st_uid), static_cast<std::uint32_t>(info.st_gid)};
+    status.is_regular = S_ISREG(info.st_mode);
+    return status;
+}
+
 FileSystem::FileTime RealFileSystem::modification_time(const Path& path) {
     struct stat info {};
     if (const int error = os_stat(path.c_str(), info)) {
@@ -296,4 +425,33 @@ std::filesystem::perms RealFileSystem::permissions(const Path& path) {
         fail(FileSystemError::COULD_NOT_READ_PERMISSIONS, path, error);
     }
     return static_cast<std::filesystem::perms>(info.st_mode & 07777);
+}
+
+void RealFileSystem::set_owner(const Path& path, const Owner& owner) {
+    const auto user = static_cast<uid_t>(owner.user);
+    const auto group = static_cast<gid_t>(owner.group);
+    int error = os_chown(path.c_str(), user, group);
+    // An ordinary user cannot give a file away, but may still keep its group when a member.
+    if (error == EPERM) {
+        error = os_chown(path.c_str(), static_cast<uid_t>(-1), group);
+    }
+    if (error != 0 && error != EPERM) {
+        fail(FileSystemError::COULD_NOT_SET_OWNER, path, error);
+    }
+}
+
+FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
+    struct stat info {};
+    if (const int error = os_lstat(path.c_str(), info)) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    if (!S_ISLNK(info.st_mode)) {
+        return path;
+    }
+    std::error_code code;
+    Path target = std::filesystem::canonical(path, code);
+    if (code) {
+        fail(FileSystemError::COULD_NOT_RESOLVE, path, code.value());
+    }
+    return target;
 }

@@ -11,13 +11,17 @@ public:
     void write_new_file_durably(const Path& path, const Bytes& bytes,
                                 std::filesystem::perms permissions) override;
     void rename(const Path& from, const Path& to) override;
-    void hard_link(const Path& existing, const Path& new_name) override;
+    void copy_file_durably(const Path& from, const Path& to) override;
+    void flush_file(const Path& path) override;
     void remove(const Path& path) override;
     void flush_directory(const Path& directory) override;
     std::vector<std::string> list_directory(const Path& directory) override;
     bool is_regular_file(const Path& path) override;
     bool is_directory(const Path& path) override;
+    FileStatus status(const Path& path) override;
     FileTime modification_time(const Path& path) override;
     void set_modification_time(const Path& path, const FileTime& time) override;
     std::filesystem::perms permissions(const Path& path) override;
+    void set_owner(const Path& path, const Owner& owner) override;
+    Path resolve_links(const Path& path) override;
 };

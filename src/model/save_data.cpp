@@ -184,10 +184,11 @@ SaveData::Counts SaveData::restore_durability_to_shields() {
 SaveData::Values SaveData::refill_health() {
     const std::uint32_t start_value = get_heart_value();
     const std::uint32_t max_value = get_max_heart_value();
-    // Written every time: a health above the maximum is brought down to it.
+    // Written every time: a health above the maximum (extra hearts for a while) is brought
+    // down to it. Lowering is a change too, which a write must carry and a reopen can undo.
     write_word(*heart_address_int, max_value);
     const std::uint32_t end_value = get_heart_value();
-    _update_modified_flag(end_value > start_value);
+    _update_modified_flag(end_value != start_value);
     return {start_value, end_value};
 }
 

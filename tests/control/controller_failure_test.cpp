@@ -201,10 +201,9 @@ TEST_P(WriteFailureTest, SaveStaysOpenWithItsChangesAndASecondWriteSucceeds) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, WriteFailureTest,
     ::testing::Values(
-        WriteCase{
-            "ReadingTheSaveTime", Operation::modification_time, 1, EIO, "progress.sav", {}, false},
-        WriteCase{"ListingTheSlotForCopies", Operation::list_directory, 1, EIO, "", {}, false},
-        WriteCase{"KeepingTheOriginal", Operation::hard_link, 1, EIO, "", {}, false},
+        WriteCase{"ExaminingTheSave", Operation::status, 1, EIO, "progress.sav", {}, false},
+        WriteCase{"ListingTheSlotForCopies", Operation::list_directory, 2, EIO, "", {}, false},
+        WriteCase{"KeepingTheOriginal", Operation::copy_file_durably, 1, ENOSPC, "", {}, false},
         WriteCase{"WritingTheCopy",
                   Operation::write_new_file_durably,
                   1,
@@ -215,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ReplacingTheSave", Operation::rename, 3, EIO, "", {ORIG_MESSAGE}, false},
         WriteCase{"ListingForPruning",
                   Operation::list_directory,
-                  2,
+                  3,
                   EIO,
                   "",
                   {ORIG_MESSAGE, MOD_MESSAGE, WRITTEN_MESSAGE},

@@ -1,5 +1,6 @@
 // Start-up, opening a save file, the summary and the tag-search trace.
 #include "controller_fixture.h"
+#include "model/file_system_error.h"
 
 #include <gmock/gmock.h>
 
@@ -256,7 +257,7 @@ TEST_F(ControllerTest, UnreadableSaveIsReportedWithPathAndReasonAndNothingOpens)
     main->on_open_file_at_slot_index_request(1);
 
     const std::string path = (saves() / "slot_00" / SAVE_FILE_NAME).string();
-    const std::string reason = std::strerror(EISDIR);
+    const std::string reason = FileSystemError::not_a_regular_file_reason();
     EXPECT_THAT(view->since_clear(), ElementsAre("popup: Could not open: " + path +
                                                      "\nThe file could not be read: " + reason,
                                                  "message: \nCould not open: " + path +

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    HEALTH_REFILL,
                    0,
                    {"\nLowered hearts from: 12.25 to: 10.0"},
-                   false},
+                   true},
         ReportCase{"HealthHuge",
                    spec_with([](SaveSpec& s) {
                        s.hearts = 13;

@@ -131,8 +131,7 @@ protected:
 struct WriteScenario {
     std::string label;
     bool from_slot;
-    bool written_before;   // this tool wrote the file already: no .orig is made this time
-    bool links_impossible; // the file system cannot link: the original is kept as a copy
+    bool written_before; // this tool wrote the file already: no .orig is made this time
 };
 
 void PrintTo(const WriteScenario& s, std::ostream* os) {
@@ -193,13 +192,6 @@ protected:
         }
     }
 
-    // Plans the scenario's standing faults (not counted as injected steps).
-    void plan_scenario() {
-        if (GetParam().links_impossible) {
-            faulty.fail(Operation::hard_link, 1, EPERM);
-        }
-    }
-
     // What must hold after any write request, faulted or not.
     void expect_nothing_lost() {
         const Path directory = save.parent_path();
@@ -229,7 +221,6 @@ protected:
     // With the fault gone, the write (or, when it went through, a refresh) succeeds.
     void expect_recovery() {
         faulty.clear();
-        plan_scenario();
         view->clear();
         if (main->save_data) {
             main->on_write_save_data_to_file_request();
@@ -260,22 +251,18 @@ TEST_P(WriteFaultTest, EveryStepOfTheWriteFailsInTurnAndNothingIsLost) {
     const WriteScenario& s = GetParam();
     prepare("calibration");
     const auto counts = count_calls(
-        faulty, [&] { plan_scenario(); }, [&] { main->on_write_save_data_to_file_request(); });
+        faulty, [] {}, [&] { main->on_write_save_data_to_file_request(); });
     ASSERT_EQ(read_bytes(save), changed) << "the clean write failed";
     ASSERT_TRUE(view->popups().empty());
 
     std::size_t injected = 0;
     for (const auto& [operation, count] : counts) {
-        if (s.links_impossible && operation == Operation::hard_link) {
-            continue; // the scenario's own fault already fails the one link
-        }
         for (std::size_t nth = 1; nth <= count; ++nth) {
             const std::string step =
                 FaultyFileSystem::name_of(operation) + "_" + std::to_string(nth);
             SCOPED_TRACE(s.label + ": " + step + " fails");
             prepare(step);
             faulty.clear();
-            plan_scenario();
             faulty.fail(operation, nth, FAULT);
 
             EXPECT_NO_THROW(main->on_write_save_data_to_file_request());
@@ -287,6 +274,13 @@ TEST_P(WriteFaultTest, EveryStepOfTheWriteFailsInTurnAndNothingIsLost) {
                 continue;
             }
             ++injected;
+            if (view->popups().empty() && !main->save_data) {
+                // Cleaning up failed (a leftover temporary file, a copy that could not be
+                // compared, so one backup more is kept): the write itself went through.
+                EXPECT_EQ(read_bytes(save), changed);
+                expect_nothing_lost();
+                continue;
+            }
             // The slot, or for the slot table the save-slot directory above it.
             expect_reported(view->since_clear(), save.parent_path().parent_path());
             expect_nothing_lost();
@@ -299,13 +293,11 @@ TEST_P(WriteFaultTest, EveryStepOfTheWriteFailsInTurnAndNothingIsLost) {
     EXPECT_GE(injected, 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, WriteFaultTest,
-    ::testing::Values(WriteScenario{"SlotWrittenByTheGame", true, false, false},
-                      WriteScenario{"SlotWrittenByThisTool", true, true, false},
-                      WriteScenario{"IndividualFile", false, false, false},
-                      WriteScenario{"SlotOnAFileSystemWithoutLinks", true, false, true}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Scenarios, WriteFaultTest,
+                         ::testing::Values(WriteScenario{"SlotWrittenByTheGame", true, false},
+                                           WriteScenario{"SlotWrittenByThisTool", true, true},
+                                           WriteScenario{"IndividualFile", false, false}),
+                         [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------
 // Reading the save: opening from a slot, opening a single file, reopening after a discard

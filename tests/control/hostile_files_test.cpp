@@ -9,7 +9,9 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <sys/stat.h>
 
+#include "model/file_system_error.h"
 #include "model/save_data.h"
 
 namespace controller_test {
@@ -116,12 +118,6 @@ const HostileSave HOSTILE_SAVES[] = {
              return std::uint32_t(field_of(save, SaveData::SWORD_DURABILITY_PATTERN) - 4 + 2);
          });
      })},
-    // A whole GiB without one tag, stored sparsely: read whole and searched, then refused.
-    {"OneGiBSparse",
-     [](const Path& path) {
-         write_bytes(path, Bytes{});
-         std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
-     }},
 };
 
 class HostileSaveTest : public ControllerTest, public ::testing::WithParamInterface<HostileSave> {};
@@ -157,6 +153,67 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileSaveTest, ::testing::ValuesIn(HOSTILE_SAV
                          [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------
+// Files refused before a byte is read: nothing a save can be, and never a wait or a huge read
+
+struct RefusedBeforeReading {
+    std::string label;
+    // Puts the thing at the path of progress.sav.
+    std::function<void(const Path&)> make;
+    std::string reason;
+};
+
+void sparse_file(const Path& path, std::uintmax_t size) {
+    write_bytes(path, Bytes{});
+    std::filesystem::resize_file(path, size);
+}
+
+const RefusedBeforeReading REFUSED_BEFORE_READING[] = {
+    // Opening a FIFO for reading would wait for a writer for ever.
+    {"Fifo", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+     FileSystemError::not_a_regular_file_reason()},
+    {"HundredMiB", [](const Path& path) { sparse_file(path, std::uintmax_t{100} << 20); },
+     FileSystemError::too_large_reason(std::uint64_t{100} << 20, FileSystem::MAX_READ_SIZE)},
+    {"OneGiBSparse", [](const Path& path) { sparse_file(path, std::uintmax_t{1} << 30); },
+     FileSystemError::too_large_reason(std::uint64_t{1} << 30, FileSystem::MAX_READ_SIZE)},
+};
+
+class RefusedBeforeReadingTest : public ControllerTest,
+                                 public ::testing::WithParamInterface<RefusedBeforeReading> {};
+
+TEST_P(RefusedBeforeReadingTest, IsRefusedWithItsReasonAndALaterOpenWorks) {
+    const Path slot = saves() / "slot_00";
+    std::filesystem::create_directories(slot);
+    const Path odd = slot / SAVE_FILE_NAME;
+    GetParam().make(odd);
+    const Path good = make_slot("slot_01");
+    start_in_slot_table();
+    view->clear();
+    const auto& rows = main->slot_name_date_status_tuple_list.value();
+    const auto odd_row = std::find_if(rows.begin(), rows.end(),
+                                      [](const SlotEntry& row) { return row.name == "slot_00"; });
+
+    main->on_open_file_at_slot_index_request(odd_row - rows.begin());
+    ++g_hostile_files_tried;
+
+    const std::string reason = GetParam().reason;
+    EXPECT_THAT(view->since_clear(), ElementsAre("popup: Could not open: " + odd.string() +
+                                                     "\nThe file could not be read: " + reason,
+                                                 "message: \nCould not open: " + odd.string() +
+                                                     ", the file could not be read: " + reason));
+    EXPECT_FALSE(main->save_data);
+    EXPECT_FALSE(main->current_data_from_slot);
+
+    view->clear();
+    main->on_open_file_at_slot_index_request(odd_row == rows.begin() ? 1 : 0);
+    ASSERT_TRUE(main->save_data);
+    EXPECT_EQ(view->since_clear().front(), opened_message(good));
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, RefusedBeforeReadingTest,
+                         ::testing::ValuesIn(REFUSED_BEFORE_READING),
+                         [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------------------------
 // Odd entries in the save-slot directory
 
 class HostileDirectoryTest : public ControllerTest {
@@ -185,7 +242,7 @@ TEST_F(HostileDirectoryTest, ADirectoryNamedLikeTheSaveIsNotFoundAndCannotBeRead
     view->clear();
     main->on_open_file_at_slot_index_request(1);
     const Path directory_save = saves() / "slot_00" / SAVE_FILE_NAME;
-    const std::string reason = std::strerror(EISDIR);
+    const std::string reason = FileSystemError::not_a_regular_file_reason();
     EXPECT_THAT(view->since_clear(),
                 ElementsAre("popup: Could not open: " + directory_save.string() +
                                 "\nThe file could not be read: " + reason,

@@ -4,6 +4,7 @@
 #include "model/file_system_error.h"
 #include "model/local_time.h"
 #include "model/real_file_system.h"
+#include "model/save_file_store.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 
@@ -280,8 +281,8 @@ TEST_F(FileSystemUtilitiesTest, MissingSaveFileIsAnErrorNamingIt) {
     } catch (const FileSystemError& error) {
         EXPECT_EQ(error.path(), missing);
         EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
-        EXPECT_EQ(std::string(error.what()), "could not read the modification time of " +
-                                                 missing.string() + ": " + error.code().message());
+        EXPECT_EQ(std::string(error.what()),
+                  "could not examine " + missing.string() + ": " + error.code().message());
     }
 }
 
@@ -300,54 +301,49 @@ TEST_F(FileSystemUtilitiesTest, KeepingTheOriginalReplacesAnExistingBackupAndLea
     EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
 }
 
-TEST_F(FileSystemUtilitiesTest, KeepingTheOriginalTwiceLeavesNoTemporaryLink) {
+TEST_F(FileSystemUtilitiesTest, TheKeptOriginalIsAFileOfItsOwnThatLaterSavesLeaveAlone) {
     const GameSave save = make_game_save(m_dir.path());
-    // The second time the backup already is a link to the save file.
     FileSystemUtilities::rename_original_save_file(save.path);
-    FileSystemUtilities::rename_original_save_file(save.path);
+    const fs::path orig = m_dir.path() / save.orig_name;
+    EXPECT_NE(inode_of(orig), inode_of(save.path));
+    EXPECT_EQ(fs::status(orig).permissions(), fs::perms(0640));
+
+    // The game saves in place, and the user copies a backup over the save: the backup stays.
+    write_bytes(save.path, pattern_bytes(300, 3));
+    EXPECT_EQ(read_bytes(orig), save.bytes);
+    EXPECT_TRUE(same_time(mtime_of(orig), save.modified));
+    fs::copy_file(m_dir.path() / save.orig_name, save.path, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(read_bytes(orig), save.bytes);
     EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
-    EXPECT_EQ(read_bytes(m_dir.path() / save.orig_name), save.bytes);
 }
 
-TEST_F(FileSystemUtilitiesTest, WhereLinksAreImpossibleTheOriginalIsCopiedWithItsDate) {
-    for (const int error_number : {EPERM, EXDEV, ENOTSUP, EOPNOTSUPP, EMLINK, ENOSYS}) {
-        SCOPED_TRACE(error_number);
-        const TempDir dir;
-        const GameSave save = make_game_save(dir.path());
-        FaultyFileSystem faulty;
-        const FileSystem::Override installed(faulty);
-        faulty.fail(Operation::hard_link, 1, error_number);
-
-        EXPECT_EQ(FileSystemUtilities::rename_original_save_file(save.path), save.orig_name);
-
-        const fs::path orig = dir.path() / save.orig_name;
-        EXPECT_EQ(faulty.failures_fired(), 1u);
-        EXPECT_NE(inode_of(orig), inode_of(save.path));
-        EXPECT_EQ(read_bytes(orig), save.bytes);
-        EXPECT_TRUE(same_time(mtime_of(orig), save.modified));
-        EXPECT_EQ(fs::status(orig).permissions(), fs::perms(0640));
-        EXPECT_EQ(read_bytes(save.path), save.bytes);
-        EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
-    }
+TEST_F(FileSystemUtilitiesTest, TheGamesFileIsFlushedBeforeItIsKept) {
+    const GameSave save = make_game_save(m_dir.path());
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    faulty.fail(Operation::flush_file, 1, EIO);
+    EXPECT_THROW(FileSystemUtilities::rename_original_save_file(save.path), FileSystemError);
+    EXPECT_EQ(faulty.calls(Operation::copy_file_durably), 0u);
+    EXPECT_EQ(names_in(m_dir.path()), std::set<std::string>{"progress.sav"});
 }
 
-TEST_F(FileSystemUtilitiesTest, OtherLinkFailuresAreErrorsThatChangeNothing) {
+TEST_F(FileSystemUtilitiesTest, CopyFailuresAreErrorsThatChangeNothing) {
     for (const int error_number : {EIO, EACCES, ENOSPC}) {
         SCOPED_TRACE(error_number);
         const TempDir dir;
         const GameSave save = make_game_save(dir.path());
         FaultyFileSystem faulty;
         const FileSystem::Override installed(faulty);
-        faulty.fail(Operation::hard_link, 1, error_number);
+        faulty.fail(Operation::copy_file_durably, 1, error_number);
         try {
             FileSystemUtilities::rename_original_save_file(save.path);
             ADD_FAILURE() << "no error";
         } catch (const FileSystemError& error) {
-            EXPECT_EQ(error.action(), "could not link");
-            EXPECT_EQ(error.path(), save.path);
+            EXPECT_EQ(error.action(), "could not copy");
+            EXPECT_EQ(error.path(), dir.path() / save.orig_name);
             EXPECT_EQ(error.code().value(), error_number);
         }
-        EXPECT_EQ(faulty.calls(Operation::read_file), 0u);
+        EXPECT_EQ(read_bytes(save.path), save.bytes);
         EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"progress.sav"});
     }
 }
@@ -632,7 +628,6 @@ struct WriteScenario {
     std::string label;
     bool game_wrote_the_save;
     bool older_backups;
-    bool links_impossible;
 };
 
 class InterruptedWriteTest : public ::testing::TestWithParam<WriteScenario> {
@@ -667,20 +662,11 @@ protected:
         return slot;
     }
 
-    void plan_base(FaultyFileSystem& faulty) const {
-        if (GetParam().links_impossible) {
-            faulty.fail(Operation::hard_link, 1, EXDEV);
-        }
-    }
-
-    // The steps of writing changes into a slot, in the controller's order.
-    static void write_changes(const fs::path& directory, const fs::path& save, const Bytes& bytes) {
-        if (!FileSystemUtilities::does_save_file_match_a_mod_file(save)) {
-            FileSystemUtilities::rename_original_save_file(save);
-        }
-        FileSystemUtilities::write_bytearray_to_save_file(bytes, save);
-        FileSystemUtilities::delete_files_by_pattern_low_to_high(ORIG_PATTERN, directory, 4);
-        FileSystemUtilities::delete_files_by_pattern_low_to_high(MOD_PATTERN, directory, 4);
+    // Opening the save and writing changes into its slot, as the program does.
+    static void write_changes(const fs::path& save, const Bytes& bytes) {
+        const SaveFileContents opened = SaveFileStore::read_save_file(save);
+        const SaveWrite written = SaveFileStore::write_save_file(bytes, save, opened.fingerprint);
+        SaveFileStore::delete_old_backups(save, written);
     }
 
     static void expect_nothing_lost(const fs::path& directory, const Slot& slot,
@@ -709,9 +695,8 @@ TEST_P(InterruptedWriteTest, UninterruptedWriteCompletes) {
     const Bytes written = pattern_bytes(6000, 41);
     FaultyFileSystem faulty;
     const FileSystem::Override installed(faulty);
-    plan_base(faulty);
 
-    write_changes(dir.path(), slot.save.path, written);
+    write_changes(slot.save.path, written);
 
     EXPECT_EQ(read_bytes(slot.save.path), written);
     EXPECT_EQ(fs::exists(dir.path() / slot.save.orig_name), GetParam().game_wrote_the_save);
@@ -728,8 +713,7 @@ TEST_P(InterruptedWriteTest, EveryFailingStepLeavesACompleteSaveAndTheOriginal) 
         const Slot slot = prepare(dir.path());
         FaultyFileSystem faulty;
         const FileSystem::Override installed(faulty);
-        plan_base(faulty);
-        write_changes(dir.path(), slot.save.path, written);
+        write_changes(slot.save.path, written);
         for (const Operation operation : FaultyFileSystem::all_operations) {
             clean_calls.push_back(faulty.calls(operation));
         }
@@ -739,22 +723,23 @@ TEST_P(InterruptedWriteTest, EveryFailingStepLeavesACompleteSaveAndTheOriginal) 
 
     for (std::size_t index = 0; index < FaultyFileSystem::all_operations.size(); ++index) {
         const Operation operation = FaultyFileSystem::all_operations[index];
-        if (operation == Operation::hard_link && GetParam().links_impossible) {
-            continue; // the one link already fails, and the copy takes over
-        }
         for (std::size_t nth = 1; nth <= clean_calls[index]; ++nth) {
             SCOPED_TRACE(FaultyFileSystem::name_of(operation) + " call " + std::to_string(nth));
             const TempDir dir;
             const Slot slot = prepare(dir.path());
             FaultyFileSystem faulty;
             const FileSystem::Override installed(faulty);
-            plan_base(faulty);
             faulty.fail(operation, nth);
             try {
-                write_changes(dir.path(), slot.save.path, written);
-                ADD_FAILURE() << "no error";
+                write_changes(slot.save.path, written);
+                // Only cleaning up (leftover temporaries) and looking at backups for the
+                // save's bytes may fail without failing the write; then nothing is lost either.
+                EXPECT_TRUE(operation == Operation::list_directory ||
+                            operation == Operation::read_file || operation == Operation::status ||
+                            operation == Operation::is_regular_file)
+                    << "no error";
             } catch (const FileSystemError& error) {
-                // Only the planned failure reports EIO; an impossible link never escapes.
+                // Only the planned failure reports EIO.
                 EXPECT_EQ(error.code().value(), EIO);
                 // The error names a file the user knows, never a hidden temporary one.
                 const fs::path& path = error.path();
@@ -767,12 +752,12 @@ TEST_P(InterruptedWriteTest, EveryFailingStepLeavesACompleteSaveAndTheOriginal) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, InterruptedWriteTest,
-    ::testing::Values(WriteScenario{"GameWritten", true, false, false},
-                      WriteScenario{"GameWrittenWithOlderBackups", true, true, false},
-                      WriteScenario{"WrittenByThisTool", false, true, false},
-                      WriteScenario{"GameWrittenLinksImpossible", true, true, true}),
-    [](const ::testing::TestParamInfo<WriteScenario>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Scenarios, InterruptedWriteTest,
+                         ::testing::Values(WriteScenario{"GameWritten", true, false},
+                                           WriteScenario{"GameWrittenWithOlderBackups", true, true},
+                                           WriteScenario{"WrittenByThisTool", false, true}),
+                         [](const ::testing::TestParamInfo<WriteScenario>& info) {
+                             return info.param.label;
+                         });
 
 } // namespace

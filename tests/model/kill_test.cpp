@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "demo_saves/save_builder.h"
-#include "model/file_system_utilities.h"
 #include "model/save_data.h"
+#include "model/save_file_store.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,9 +37,6 @@ namespace {
 using Path = std::filesystem::path;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string ORIG_PATTERN = R"(progress\.\d{8}\.\d{6}\.orig)";
-const std::string MOD_PATTERN = R"(progress\.\d{8}\.\d{6}\.mod)";
-constexpr std::size_t KEEP = 4;
 // 2023-06-15, well before any run of this test.
 constexpr std::int64_t GAME_TIME = 1686830400;
 
@@ -63,15 +60,12 @@ Bytes read_bytes(const Path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// One write as the controller makes it, followed by its pruning.
+// Opening the save and writing changes into its slot with the store's own calls, as the
+// program does.
 void write_like_the_controller(const Path& save, const Bytes& contents) {
-    if (!FileSystemUtilities::does_save_file_match_a_mod_file(save)) {
-        FileSystemUtilities::rename_original_save_file(save);
-    }
-    FileSystemUtilities::write_bytearray_to_save_file(contents, save);
-    FileSystemUtilities::delete_files_by_pattern_low_to_high(ORIG_PATTERN, save.parent_path(),
-                                                             KEEP);
-    FileSystemUtilities::delete_files_by_pattern_low_to_high(MOD_PATTERN, save.parent_path(), KEEP);
+    const SaveFileContents opened = SaveFileStore::read_save_file(save);
+    const SaveWrite written = SaveFileStore::write_save_file(contents, save, opened.fingerprint);
+    SaveFileStore::delete_old_backups(save, written);
 }
 
 // The child: writes the two contents in turn until it is killed. Never returns.
@@ -152,8 +146,8 @@ TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
         50, std::chrono::duration_cast<std::chrono::microseconds>(one_write).count() * 3);
     std::uniform_int_distribution<std::int64_t> wait_us(0, longest_wait_us);
 
-    const std::regex orig_pattern(ORIG_PATTERN);
-    const std::regex mod_pattern(MOD_PATTERN);
+    const std::regex orig_pattern(SaveFileStore::ORIG_PATTERN);
+    const std::regex mod_pattern(SaveFileStore::MOD_PATTERN);
     Tally tally;
     for (std::size_t attempt = 0; attempt < kill_count; ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt) + " of seed " + std::to_string(seed));
@@ -200,7 +194,17 @@ TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
                 ASSERT_EQ(name.front(), '.') << name;
             }
         }
-        ASSERT_TRUE(original_survives) << "the game's original is lost";
+        std::string listing;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+            const Bytes b = read_bytes(entry.path());
+            listing += entry.path().filename().string() + "=" +
+                       (b == original ? "O"
+                        : b == first  ? "1"
+                        : b == second ? "2"
+                                      : "?") +
+                       " ";
+        }
+        ASSERT_TRUE(original_survives) << "the game's original is lost: " << listing;
         // Kills between a write and its pruning leave extra backups until a write completes.
         tally.most_origs = std::max(tally.most_origs, origs);
         tally.most_mods = std::max(tally.most_mods, mods);

@@ -576,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
                    SaveData::HEART_PATTERN,
                    refill_health,
                    {48, 40},
-                   false},
+                   true},
         SingleCase{"health_max_with_the_top_bit",
                    [](SaveSpec& s) {
                        s.hearts = 12;
@@ -624,7 +624,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const testing::TestParamInfo<SingleCase>& info) { return std::string(info.param.name); });
 
-TEST(SaveDataHealth, RefillWritesTheMaximumEvenWhenNothingRises) {
+TEST(SaveDataHealth, LoweringExtraHeartsToTheMaximumIsAChange) {
     SaveSpec spec;
     spec.hearts = 48;
     spec.max_hearts = 40;
@@ -633,7 +633,16 @@ TEST(SaveDataHealth, RefillWritesTheMaximumEvenWhenNothingRises) {
     EXPECT_EQ(data.refill_health(), (SaveData::Values{48, 40}));
     EXPECT_EQ(data.get_heart_value(), 40U);
     EXPECT_EQ(data.get_max_heart_value(), 40U);
-    // Now at the maximum: a second refill changes nothing and still raises no flag.
+    // The word changed, so a write carries it and a reopen can undo it.
+    EXPECT_TRUE(data.is_data_modified());
+}
+
+TEST(SaveDataHealth, RefillAtTheMaximumIsNoChange) {
+    SaveSpec spec;
+    spec.hearts = 40;
+    spec.max_hearts = 40;
+    RecordingListener listener;
+    SaveData data(SaveBuilder::build(spec), listener);
     EXPECT_EQ(data.refill_health(), (SaveData::Values{40, 40}));
     EXPECT_FALSE(data.is_data_modified());
 }

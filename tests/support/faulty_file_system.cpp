@@ -13,8 +13,10 @@ std::string FaultyFileSystem::name_of(Operation operation) {
         return "write_new_file_durably";
     case Operation::rename:
         return "rename";
-    case Operation::hard_link:
-        return "hard_link";
+    case Operation::copy_file_durably:
+        return "copy_file_durably";
+    case Operation::flush_file:
+        return "flush_file";
     case Operation::remove:
         return "remove";
     case Operation::flush_directory:
@@ -31,6 +33,12 @@ std::string FaultyFileSystem::name_of(Operation operation) {
         return "is_regular_file";
     case Operation::is_directory:
         return "is_directory";
+    case Operation::status:
+        return "status";
+    case Operation::set_owner:
+        return "set_owner";
+    case Operation::resolve_links:
+        return "resolve_links";
     }
     return "unknown operation";
 }
@@ -43,7 +51,12 @@ FaultyFileSystem::PathFilter FaultyFileSystem::path_contains(std::string text) {
 
 void FaultyFileSystem::fail(Operation operation, std::size_t nth_call, int error_number,
                             PathFilter filter) {
-    m_plans.push_back(Plan{operation, nth_call, error_number, std::move(filter)});
+    m_plans.push_back(Plan{operation, nth_call, error_number, std::move(filter), {}});
+}
+
+void FaultyFileSystem::before(Operation operation, std::size_t nth_call,
+                              std::function<void()> action, PathFilter filter) {
+    m_plans.push_back(Plan{operation, nth_call, 0, std::move(filter), std::move(action)});
 }
 
 void FaultyFileSystem::clear() {
@@ -67,6 +80,10 @@ void FaultyFileSystem::enter(Operation operation, const char* action, const Path
             !plan.filter || plan.filter(path) || (!second_path.empty() && plan.filter(second_path));
         if (counts && ++plan.counted == plan.nth_call) {
             plan.fired = true;
+            if (plan.action) {
+                plan.action();
+                continue;
+            }
             ++m_fired;
             throw FileSystemError(action, path,
                                   std::error_code(plan.error_number, std::system_category()));
@@ -90,9 +107,14 @@ void FaultyFileSystem::rename(const Path& from, const Path& to) {
     m_real.rename(from, to);
 }
 
-void FaultyFileSystem::hard_link(const Path& existing, const Path& new_name) {
-    enter(Operation::hard_link, FileSystemError::COULD_NOT_LINK, existing, new_name);
-    m_real.hard_link(existing, new_name);
+void FaultyFileSystem::copy_file_durably(const Path& from, const Path& to) {
+    enter(Operation::copy_file_durably, FileSystemError::COULD_NOT_COPY, from, to);
+    m_real.copy_file_durably(from, to);
+}
+
+void FaultyFileSystem::flush_file(const Path& path) {
+    enter(Operation::flush_file, FileSystemError::COULD_NOT_FLUSH, path);
+    m_real.flush_file(path);
 }
 
 void FaultyFileSystem::remove(const Path& path) {
@@ -133,4 +155,19 @@ void FaultyFileSystem::set_modification_time(const Path& path, const FileTime& t
 std::filesystem::perms FaultyFileSystem::permissions(const Path& path) {
     enter(Operation::permissions, FileSystemError::COULD_NOT_READ_PERMISSIONS, path);
     return m_real.permissions(path);
+}
+
+FileSystem::FileStatus FaultyFileSystem::status(const Path& path) {
+    enter(Operation::status, FileSystemError::COULD_NOT_EXAMINE, path);
+    return m_real.status(path);
+}
+
+void FaultyFileSystem::set_owner(const Path& path, const Owner& owner) {
+    enter(Operation::set_owner, FileSystemError::COULD_NOT_SET_OWNER, path);
+    m_real.set_owner(path, owner);
+}
+
+FileSystem::Path FaultyFileSystem::resolve_links(const Path& path) {
+    enter(Operation::resolve_links, FileSystemError::COULD_NOT_RESOLVE, path);
+    return m_real.resolve_links(path);
 }

@@ -19,7 +19,7 @@
 //     FaultyFileSystem faulty;
 //     FileSystem::Override installed(faulty);
 //     faulty.fail(FaultyFileSystem::Operation::rename, 2);            // the 2nd rename: EIO
-//     faulty.fail(FaultyFileSystem::Operation::hard_link, 1, EPERM);  // links impossible
+//     faulty.fail(FaultyFileSystem::Operation::copy_file_durably, 1, ENOSPC);  // disk full
 //     faulty.fail(FaultyFileSystem::Operation::remove, 1, EACCES,
 //                 FaultyFileSystem::path_contains(".orig"));
 class FaultyFileSystem : public FileSystem {
@@ -27,8 +27,9 @@ public:
     enum class Operation {
         read_file,
         write_new_file_durably,
+        copy_file_durably,
+        flush_file,
         rename,
-        hard_link,
         remove,
         flush_directory,
         list_directory,
@@ -37,12 +38,16 @@ public:
         permissions,
         is_regular_file,
         is_directory,
+        status,
+        set_owner,
+        resolve_links,
     };
-    static constexpr std::array<Operation, 12> all_operations = {
+    static constexpr std::array<Operation, 16> all_operations = {
         Operation::read_file,
         Operation::write_new_file_durably,
+        Operation::copy_file_durably,
+        Operation::flush_file,
         Operation::rename,
-        Operation::hard_link,
         Operation::remove,
         Operation::flush_directory,
         Operation::list_directory,
@@ -51,6 +56,9 @@ public:
         Operation::permissions,
         Operation::is_regular_file,
         Operation::is_directory,
+        Operation::status,
+        Operation::set_owner,
+        Operation::resolve_links,
     };
     static std::string name_of(Operation operation);
 
@@ -63,6 +71,11 @@ public:
     // plans may stand at once; each fires once.
     void fail(Operation operation, std::size_t nth_call, int error_number = EIO,
               PathFilter filter = {});
+    // Plans one action, run just before the nth counted call of the operation from now on is
+    // carried out (the call itself then proceeds): how a test lets "the game" write between
+    // two steps of the store.
+    void before(Operation operation, std::size_t nth_call, std::function<void()> action,
+                PathFilter filter = {});
     // Drops every plan and resets the call counts.
     void clear();
     // Calls of the operation since construction or the last clear, failed ones included.
@@ -74,15 +87,19 @@ public:
     void write_new_file_durably(const Path& path, const Bytes& bytes,
                                 std::filesystem::perms permissions) override;
     void rename(const Path& from, const Path& to) override;
-    void hard_link(const Path& existing, const Path& new_name) override;
+    void copy_file_durably(const Path& from, const Path& to) override;
+    void flush_file(const Path& path) override;
     void remove(const Path& path) override;
     void flush_directory(const Path& directory) override;
     std::vector<std::string> list_directory(const Path& directory) override;
     bool is_regular_file(const Path& path) override;
     bool is_directory(const Path& path) override;
+    FileStatus status(const Path& path) override;
     FileTime modification_time(const Path& path) override;
     void set_modification_time(const Path& path, const FileTime& time) override;
     std::filesystem::perms permissions(const Path& path) override;
+    void set_owner(const Path& path, const Owner& owner) override;
+    Path resolve_links(const Path& path) override;
 
 private:
     struct Plan {
@@ -90,6 +107,7 @@ private:
         std::size_t nth_call;
         int error_number;
         PathFilter filter;
+        std::function<void()> action; // run instead of failing, when set
         std::size_t counted = 0;
         bool fired = false;
     };
