@@ -11,6 +11,7 @@
 #include "model/local_time.h"
 #include "model/save_file_store.h"
 #include "model/value_error.h"
+#include "printable_text.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ void Main::_read_save_data() {
     } catch (const FileSystemError& error) {
         if (error.code() == std::errc::no_such_file_or_directory) {
             _discard_save_data();
-            gui->display_message_from_process("\nCould not open: " + path.string() +
+            gui->display_message_from_process("\nCould not open: " + printable(path.string()) +
                                               ", the file is missing");
             return;
         }
@@ -354,8 +355,9 @@ void Main::_read_save_data() {
     save_fingerprint = contents.fingerprint;
     applied_requests.clear();
     if (save_data->are_all_addresses_set()) {
-        gui->display_message_from_process("\nOpened save data from: " + path.filename().string() +
-                                          " in directory: " + path.parent_path().string());
+        gui->display_message_from_process(
+            "\nOpened save data from: " + printable(path.filename().string()) +
+            " in directory: " + printable(path.parent_path().string()));
         _display_simple_save_data_stats();
         gui->enter_item_restore_mode();
         return;
@@ -374,10 +376,10 @@ void Main::_report_unreadable_save_file(const std::string& path_text, const std:
     // not return to a slot table for a save that never opened.
     save_data.reset();
     current_data_from_slot = false;
-    gui->display_popup_info("Could not open: " + path_text +
-                            "\nThe file could not be read: " + reason);
-    gui->display_message_from_process("\nCould not open: " + path_text +
-                                      ", the file could not be read: " + reason);
+    gui->display_popup_info("Could not open: " + printable(path_text) +
+                            "\nThe file could not be read: " + printable(reason));
+    gui->display_message_from_process("\nCould not open: " + printable(path_text) +
+                                      ", the file could not be read: " + printable(reason));
 }
 
 void Main::_reopen_changed_save(const SaveChangedError& changed) {
@@ -472,7 +474,7 @@ void Main::_set_directory_of_save_slots_from_file() {
         const Path directory = absolute_normal(std::string(bytes.begin(), bytes.end()));
         if (_is_valid_directory_of_save_slots(directory)) {
             save_slot_parent_dir_abs_path = directory;
-            gui->display_directory_of_save_slots(directory.string());
+            gui->display_directory_of_save_slots(printable(directory.string()));
             gui->display_message_from_process("\nDirectory of the save slots loaded");
             gui->enable_directory_confirm_button();
         } else {
@@ -510,13 +512,20 @@ void Main::_set_directory_of_save_slots(const std::string& directory) {
 }
 
 void Main::_finish_set_directory_of_save_slots(const Path& save_slots_abs_path) {
+    const bool directory_changed = save_slot_parent_dir_abs_path != save_slots_abs_path;
     save_slot_parent_dir_abs_path = save_slots_abs_path;
     save_slot_parent_dir_waits_for_confirm = false;
     _remember_directory_of_save_slots(save_slots_abs_path);
-    gui->display_directory_of_save_slots(save_slots_abs_path.string());
+    gui->display_directory_of_save_slots(printable(save_slots_abs_path.string()));
     gui->display_message_from_process("\nThe directory of the save slots has been set");
     gui->enable_directory_confirm_button();
-    _refresh_save_slot_table();
+    if (!_refresh_save_slot_table() && directory_changed && slot_name_date_status_tuple_list) {
+        // The rows are of the previous directory: opening one would open that name here.
+        slot_name_date_status_tuple_list = std::vector<SlotEntry>{};
+        gui->set_save_slot_table_data({});
+        gui->display_message_from_process(
+            "The slot table was emptied: it showed the previous directory's slots");
+    }
     gui->enter_slot_table_mode();
 }
 
@@ -545,11 +554,11 @@ bool Main::_is_valid_directory_of_save_slots(const Path& abs_path) {
     return false;
 }
 
-void Main::_refresh_save_slot_table() {
+bool Main::_refresh_save_slot_table() {
     if (!save_slot_parent_dir_abs_path) {
         gui->display_message_from_process("\nSave slot table could not be refreshed");
         gui->display_message_from_process("Directory of the save slots is not set");
-        return;
+        return false;
     }
     // Built aside and kept only when complete, so the rows always match what the view shows.
     std::vector<SlotEntry> rows;
@@ -565,14 +574,23 @@ void Main::_refresh_save_slot_table() {
         }
     } catch (const FileSystemError& error) {
         _report_file_system_failure("Save slot table could not be refreshed", error);
-        return;
+        return false;
+    } catch (const std::exception& error) {
+        _report_failure("Save slot table could not be refreshed", error.what());
+        return false;
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {
         return a.modification_time > b.modification_time;
     });
     slot_name_date_status_tuple_list = std::move(rows);
-    gui->set_save_slot_table_data(*slot_name_date_status_tuple_list);
+    // The view shows the names; the rows kept here open the slots by their real names.
+    std::vector<SlotEntry> shown = *slot_name_date_status_tuple_list;
+    for (SlotEntry& row : shown) {
+        row.name = printable(row.name);
+    }
+    gui->set_save_slot_table_data(shown);
     gui->display_message_from_process("\nSave slot table refreshed");
+    return true;
 }
 
 std::pair<double, SlotStatus>
@@ -854,12 +872,12 @@ void Main::_write_changes() {
         _reopen_changed_save(changed);
         return;
     } catch (const FileSystemError& error) {
-        _report_write_failure("Writing the save failed", error.what(),
+        _report_write_failure("Writing the save failed", printable(error.what()),
                               "The save is still open with all its changes; nothing was lost. "
                               "You can try writing again.");
         return;
     } catch (const std::exception& error) {
-        _report_write_failure("Writing the save failed", error.what(),
+        _report_write_failure("Writing the save failed", printable(error.what()),
                               "The save is still open with all its changes; nothing was lost. "
                               "You can try writing again.");
         return;
@@ -869,13 +887,13 @@ void Main::_write_changes() {
     applied_requests.clear();
     gui->display_message_from_process("\nmodified save data backed up as:\n  " + written.mod_name);
     gui->display_message_from_process("\nmodified save data written as:\n  " +
-                                      path.filename().string());
+                                      printable(path.filename().string()));
 
     if (current_data_from_slot) {
         try {
             _delete_old_backup_files_from_save_slot(written);
         } catch (const std::exception& error) {
-            _report_write_failure("Deleting old backups failed", error.what(),
+            _report_write_failure("Deleting old backups failed", printable(error.what()),
                                   "The save was written, and it is still open with all its "
                                   "changes.");
             return;
@@ -890,9 +908,13 @@ void Main::_write_changes() {
 }
 
 void Main::_report_file_system_failure(const std::string& heading, const FileSystemError& error) {
-    gui->display_popup_info(heading + "\n" + error.what());
+    _report_failure(heading, error.what());
+}
+
+void Main::_report_failure(const std::string& heading, const std::string& failure) {
+    gui->display_popup_info(heading + "\n" + printable(failure));
     gui->display_message_from_process("\n" + heading);
-    gui->display_message_from_process(error.what());
+    gui->display_message_from_process(printable(failure));
 }
 
 void Main::_report_write_failure(const std::string& heading, const std::string& failure,

@@ -101,7 +101,8 @@ private:
     void _set_directory_of_save_slots(const std::string& directory);
     void _finish_set_directory_of_save_slots(const Path& save_slots_abs_path);
     void _remember_directory_of_save_slots(const Path& save_slots_abs_path);
-    void _refresh_save_slot_table();
+    // False when the table could not be built; the failure has been reported.
+    bool _refresh_save_slot_table();
     std::pair<double, SlotStatus> _calculate_save_slot_date_and_status(const std::string& dir_name);
     void _read_save_data_at_slot_index(std::int64_t save_slot_index);
 
@@ -143,6 +144,7 @@ private:
     void _delete_old_backup_files_from_save_slot(const SaveWrite& just_made);
     // A pop-up, then the heading after a blank line and the failed step on its own line.
     void _report_file_system_failure(const std::string& heading, const FileSystemError& error);
+    void _report_failure(const std::string& heading, const std::string& failure);
     void _report_write_failure(const std::string& heading, const std::string& failure,
                                const std::string& outcome);
 };

@@ -1,0 +1,294 @@
+// The store's read and write transaction under the conditions players live in: the game saving
+// while the program is open, links, leftovers of a crash, backups copied in with old times.
+#include "model/save_file_store.h"
+
+#include "model/file_system_error.h"
+#include "model/file_system_utilities.h"
+#include "model/real_file_system.h"
+#include "support/faulty_file_system.h"
+#include "demo_saves/save_builder.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using Operation = FaultyFileSystem::Operation;
+
+// 2020-01-01 and 2023-06-15, UTC: older than any backup a run of the tests makes.
+constexpr std::int64_t OLD_TIME = 1577836800;
+constexpr std::int64_t GAME_TIME = 1686830400;
+
+Bytes read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes in place, as the game does when it saves.
+void write_in_place(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+void set_time(const fs::path& path, std::int64_t seconds) {
+    RealFileSystem().set_modification_time(path, FileSystem::FileTime{seconds, 0});
+}
+
+std::set<std::string> names_in(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::size_t count_ending(const fs::path& directory, const std::string& suffix) {
+    std::size_t count = 0;
+    for (const std::string& name : names_in(directory)) {
+        count += name.size() > suffix.size() &&
+                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    }
+    return count;
+}
+
+Bytes save_with_arrows(std::uint32_t arrows) {
+    SaveSpec spec;
+    spec.arrows = arrows;
+    return SaveBuilder::build(spec);
+}
+
+class SaveFileStoreTest : public ::testing::Test {
+protected:
+    TempDir m_dir;
+    fs::path m_save = m_dir.path() / "progress.sav";
+    Bytes m_game = save_with_arrows(10);
+    Bytes m_changed = save_with_arrows(999);
+
+    void SetUp() override {
+        write_in_place(m_save, m_game);
+        set_time(m_save, GAME_TIME);
+    }
+};
+
+// ---- Reading ----
+
+TEST_F(SaveFileStoreTest, AReadThatMeetsTheGameSavingIsTriedAgain) {
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    const Bytes newer = save_with_arrows(20);
+    faulty.before(Operation::read_file, 1, [&] {
+        write_in_place(m_save, newer);
+        set_time(m_save, GAME_TIME + 60);
+    });
+
+    const SaveFileContents read = SaveFileStore::read_save_file(m_save);
+
+    EXPECT_EQ(read.bytes, newer);
+    EXPECT_EQ(read.fingerprint.modified.seconds, GAME_TIME + 60);
+    EXPECT_EQ(read.fingerprint.hash, SaveFileStore::hash_of(newer));
+    EXPECT_EQ(faulty.calls(Operation::read_file), 2u);
+}
+
+TEST_F(SaveFileStoreTest, AFileThatKeepsChangingIsNotOpened) {
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    for (int attempt = 1; attempt <= SaveFileStore::READ_ATTEMPTS; ++attempt) {
+        faulty.before(Operation::read_file, attempt,
+                      [&, attempt] { set_time(m_save, GAME_TIME + attempt); });
+    }
+    try {
+        SaveFileStore::read_save_file(m_save);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.path(), m_save);
+        EXPECT_NE(error.reason().find("kept changing"), std::string::npos) << error.what();
+    }
+}
+
+// ---- The game saves after the file was opened ----
+
+TEST_F(SaveFileStoreTest, AGameSaveAfterOpeningStopsTheWriteBeforeAnythingIsMade) {
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    const Bytes newer = save_with_arrows(30);
+    write_in_place(m_save, newer);
+    set_time(m_save, GAME_TIME + 180);
+
+    try {
+        SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+        FAIL() << "no error";
+    } catch (const SaveChangedError& changed) {
+        EXPECT_EQ(changed.modified_now().seconds, GAME_TIME + 180);
+    }
+    EXPECT_EQ(read_bytes(m_save), newer);
+    EXPECT_EQ(names_in(m_dir.path()), std::set<std::string>{"progress.sav"});
+}
+
+TEST_F(SaveFileStoreTest, AGameSaveOfTheSameSizeAndSecondIsStillSeen) {
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    write_in_place(m_save, save_with_arrows(11));
+    set_time(m_save, GAME_TIME); // same size, same time: only the bytes tell
+    EXPECT_THROW(SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint),
+                 SaveChangedError);
+    EXPECT_EQ(read_bytes(m_save), save_with_arrows(11));
+}
+
+TEST_F(SaveFileStoreTest, AGameSaveDuringTheWriteIsNeverReplaced) {
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    const Bytes newer = save_with_arrows(40);
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    // While the replacement of progress.sav is being written, the game saves.
+    faulty.before(
+        Operation::write_new_file_durably, 1, [&] { write_in_place(m_save, newer); },
+        FaultyFileSystem::path_contains(".progress.sav.tmp-"));
+
+    EXPECT_THROW(SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint),
+                 SaveChangedError);
+
+    EXPECT_EQ(read_bytes(m_save), newer);
+    const fs::path orig =
+        m_dir.path() / FileSystemUtilities::_backup_name_for_original_file("progress", GAME_TIME);
+    EXPECT_EQ(read_bytes(orig), m_game);
+    for (const std::string& name : names_in(m_dir.path())) {
+        EXPECT_NE(name.front(), '.') << "temporary file left: " << name;
+    }
+}
+
+// ---- Whose file is it ----
+
+TEST_F(SaveFileStoreTest, AGameSaveWithinASecondOfAnOldCopyGetsItsOrig) {
+    struct Case {
+        const char* label;
+        bool copy_holds_the_save;
+        std::size_t origs_after;
+    };
+    for (const Case& c :
+         {Case{"copy holds other bytes", false, 1}, Case{"copy holds the save's bytes", true, 0}}) {
+        SCOPED_TRACE(c.label);
+        const TempDir dir;
+        const fs::path save = dir.path() / "progress.sav";
+        write_in_place(save, m_game);
+        set_time(save, GAME_TIME);
+        write_in_place(
+            dir.path() / FileSystemUtilities::_backup_name_for_modified_file("progress", GAME_TIME),
+            c.copy_holds_the_save ? m_game : save_with_arrows(5));
+        const SaveFileContents opened = SaveFileStore::read_save_file(save);
+
+        const SaveWrite written =
+            SaveFileStore::write_save_file(m_changed, save, opened.fingerprint);
+
+        EXPECT_EQ(written.orig_name.has_value(), c.origs_after == 1);
+        EXPECT_EQ(count_ending(dir.path(), ".orig"), c.origs_after);
+        EXPECT_EQ(read_bytes(save), m_changed);
+    }
+}
+
+// ---- Leftovers, links, pruning, owners ----
+
+TEST(SaveFileStoreNames, OnlyThisToolsOwnTemporaryNamesAreRecognised) {
+    struct Case {
+        const char* name;
+        bool own;
+    };
+    for (const Case& c : {
+             Case{".progress.sav.tmp-abc123", true},
+             Case{".progress.20230615.142531.orig.tmp-Zz9Yy8", true},
+             Case{".progress.20230615.142531.mod.tmp-000000", true},
+             Case{".progress.sav.tmp-abc12", false},   // too short a tail
+             Case{".progress.sav.tmp-abc1234", false}, // too long a tail
+             Case{".progress.sav.tmp-abc12!", false},  // not a letter or digit
+             Case{"progress.sav.tmp-abc123", false},   // not hidden
+             Case{".other.sav.tmp-abc123", false},     // another file's
+             Case{".progress.2023061.142531.orig.tmp-abcdef", false},
+             Case{".progress.sav.bak", false},
+             Case{".progress.sav", false},
+         }) {
+        EXPECT_EQ(SaveFileStore::is_own_temporary_name(c.name, "progress.sav"), c.own) << c.name;
+    }
+}
+
+TEST_F(SaveFileStoreTest, TemporaryFilesLeftByACrashAreRemovedAndNothingElse) {
+    const std::vector<std::string> leftovers = {".progress.sav.tmp-abc123",
+                                                ".progress.20230615.142531.orig.tmp-Zz9Yy8"};
+    const std::vector<std::string> others = {".progress.sav.tmp-abc12", ".other.sav.tmp-abc123",
+                                             "notes.txt"};
+    for (const std::string& name : leftovers) {
+        write_in_place(m_dir.path() / name, {1, 2});
+    }
+    for (const std::string& name : others) {
+        write_in_place(m_dir.path() / name, {3});
+    }
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+
+    const std::set<std::string> names = names_in(m_dir.path());
+    for (const std::string& name : leftovers) {
+        EXPECT_EQ(names.count(name), 0u) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
+}
+
+TEST_F(SaveFileStoreTest, ASaveThatIsALinkStaysALinkAndItsTargetIsReplaced) {
+    const TempDir slots;
+    const fs::path slot = slots.path() / "slot_00";
+    fs::create_directories(slot);
+    const fs::path link = slot / "progress.sav";
+    fs::create_symlink(m_save, link);
+
+    const SaveFileContents opened = SaveFileStore::read_save_file(link);
+    const SaveWrite written = SaveFileStore::write_save_file(m_changed, link, opened.fingerprint);
+    SaveFileStore::delete_old_backups(link, written);
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), m_save);
+    EXPECT_EQ(read_bytes(m_save), m_changed);
+    EXPECT_EQ(names_in(slot), std::set<std::string>{"progress.sav"});
+    // The backups lie beside the file the link leads to.
+    EXPECT_EQ(read_bytes(m_dir.path() / written.orig_name.value()), m_game);
+    EXPECT_EQ(read_bytes(m_dir.path() / written.mod_name), m_changed);
+}
+
+TEST_F(SaveFileStoreTest, ASaveCopiedInWithAnOldTimeKeepsItsOrigAmongFourNewerBackups) {
+    for (const char* stamp : {"20250101", "20250102", "20250103", "20250104"}) {
+        write_in_place(m_dir.path() / ("progress." + std::string(stamp) + ".120000.orig"), {7});
+    }
+    set_time(m_save, OLD_TIME);
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    const SaveWrite written = SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+    const std::vector<std::string> deleted = SaveFileStore::delete_old_backups(m_save, written);
+
+    ASSERT_TRUE(written.orig_name);
+    EXPECT_EQ(read_bytes(m_dir.path() / *written.orig_name), m_game);
+    EXPECT_EQ(deleted, std::vector<std::string>{"progress.20250101.120000.orig"});
+    EXPECT_EQ(count_ending(m_dir.path(), ".orig"), 4u);
+}
+
+TEST_F(SaveFileStoreTest, AReplacedSaveKeepsItsOwnerWhereTheProcessMay) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only a process running as root can give a file away";
+    }
+    ASSERT_EQ(::chown(m_save.c_str(), 12345, 23456), 0);
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    const SaveWrite written = SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+    for (const fs::path& file : {m_save, m_dir.path() / written.orig_name.value()}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 12345u) << file;
+        EXPECT_EQ(info.st_gid, 23456u) << file;
+    }
+}
+
+} // namespace
