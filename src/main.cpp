@@ -717,7 +717,7 @@ void Main::_offer_found_save_folders(const std::vector<SaveFolderSearch::Found>&
 void Main::_show_found_save_folder(const Path& directory) {
     save_slot_parent_dir_abs_path = directory;
     save_slot_parent_dir_waits_for_confirm = true;
-    gui->display_directory_of_save_slots(directory.string());
+    gui->display_directory_of_save_slots(printable(directory.string()));
     gui->display_message_from_process("\nSave slots found in: " + directory.string());
     gui->display_message_from_process("Click \"Confirm directory and continue\" to use them");
     gui->enable_directory_confirm_button();
