@@ -133,11 +133,14 @@ TEST_F(SafetyTest, NamesWithControlCharactersAreShownEscapedAndStillOpen) {
     view->clear();
     main->on_open_file_at_slot_index_request(0);
     ASSERT_TRUE(main->save_data);
-    for (const std::string& message : view->messages()) {
-        EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
-        EXPECT_EQ(message.find("\nSave slot table refreshed"), std::string::npos) << message;
+    const std::vector<std::string> calls = view->since_clear();
+    ASSERT_FALSE(calls.empty());
+    for (const std::string& call : calls) {
+        // No raw control character, so no line of the name can pass for a message of its own.
+        EXPECT_EQ(call.find('\x1b'), std::string::npos) << call;
+        EXPECT_EQ(call.find("\nSave slot table refreshed"), std::string::npos) << call;
     }
-    EXPECT_THAT(view->messages()[0], HasSubstr("slot_01\\nSave slot table refreshed\\x1b[2J"));
+    EXPECT_THAT(calls[0], HasSubstr("slot_01\\nSave slot table refreshed\\x1b[2J"));
 }
 
 TEST_F(SafetyTest, AFailureThatIsNotTheFileSystemsLeavesNothingHalfOpen) {
