@@ -28,6 +28,7 @@ SaveSpec spec_of(std::uint32_t hearts, std::uint32_t max_hearts, std::uint32_t a
                  std::vector<std::uint32_t> bows, std::vector<std::uint32_t> shields,
                  std::vector<std::uint32_t> materials, std::vector<std::uint32_t> z_devices) {
     SaveSpec spec;
+    spec.total_size = REAL_SAVE_SIZE; // as large as a real save
     spec.hearts = hearts;
     spec.max_hearts = max_hearts;
     spec.arrows = arrows;

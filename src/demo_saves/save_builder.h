@@ -5,6 +5,10 @@
 #include <optional>
 #include <vector>
 
+// The size of a real save of the game: fixtures of this size make every write one of megabytes,
+// long enough for a kill or a fault to land inside it.
+constexpr std::size_t REAL_SAVE_SIZE = 2'307'656;
+
 // Builds saves of the game's shape, for the tests and the demo slots: the word 0x01020304 at offset
 // 0, a version word at 4, a table of 8-byte (hash, value) entries from 0x28, then a data area in
 // which each list field's value is the absolute offset of a count word followed by its items,

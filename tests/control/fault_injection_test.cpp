@@ -23,8 +23,14 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using Operation = FaultyFileSystem::Operation;
 
-const SaveSpec SWORDS_RESTORED = spec_with([](SaveSpec& s) { s.swords = {255, 255, 300}; });
+// Saves of a real save's size, so that each faulted write moves megabytes.
+const SaveSpec GAME_SAVE = spec_with([](SaveSpec& s) { s.total_size = REAL_SAVE_SIZE; });
+const SaveSpec SWORDS_RESTORED = spec_with([](SaveSpec& s) {
+    s.total_size = REAL_SAVE_SIZE;
+    s.swords = {255, 255, 300};
+});
 const SaveSpec SWORDS_AND_BOWS_RESTORED = spec_with([](SaveSpec& s) {
+    s.total_size = REAL_SAVE_SIZE;
     s.swords = {255, 255, 300};
     s.bows = {255, 255};
 });
@@ -149,13 +155,15 @@ protected:
     // Lays out the directory, opens the save and changes it, ready for the write request.
     void prepare(const std::string& case_name) {
         const WriteScenario& s = GetParam();
+        // A plan of the previous case that never fired must not fail this preparation.
+        faulty.clear();
         const Path base = fresh_base(case_name);
         const Path saves = base / "saves";
         const Path directory = s.from_slot ? saves / "slot_00" : base / "single";
         std::filesystem::create_directories(saves / "slot_00");
         std::filesystem::create_directories(directory);
         save = directory / SAVE_FILE_NAME;
-        SaveBuilder::write(save);
+        SaveBuilder::write(save, GAME_SAVE);
         set_modification_time(save, GAME_TIME);
         for (int day = 1; day <= OLD_BACKUPS_OF_EACH_KIND; ++day) {
             for (const char* kind : {".orig", ".mod"}) {
@@ -322,7 +330,7 @@ protected:
         const Path saves = fresh_base(case_name) / "saves";
         std::filesystem::create_directories(saves / "slot_00");
         save = saves / "slot_00" / SAVE_FILE_NAME;
-        SaveBuilder::write(save);
+        SaveBuilder::write(save, GAME_SAVE);
         set_modification_time(save, GAME_TIME);
         restart_with(saves);
         main->on_confirm_and_continue_request();
@@ -421,7 +429,7 @@ protected:
         saves = base / "saves";
         std::filesystem::create_directories(saves / "slot_00");
         std::filesystem::create_directories(saves / "slot_01");
-        SaveBuilder::write(saves / "slot_00" / SAVE_FILE_NAME);
+        SaveBuilder::write(saves / "slot_00" / SAVE_FILE_NAME, GAME_SAVE);
         write_text(saves / "slot_00" / "progress.20230101.000000.mod", OLD_BACKUP_TEXT);
         main.reset();
         std::filesystem::remove(root / PERSIST_PATH_FILENAME);

@@ -1,5 +1,6 @@
 #include "model/file_system_utilities.h"
 
+#include "demo_saves/save_builder.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/local_time.h"
@@ -144,13 +145,17 @@ struct GameSave {
     std::string orig_name = "progress.20230615.142531.orig";
 };
 
-GameSave make_game_save(const fs::path& directory, std::size_t size = 4096) {
-    GameSave save{directory / "progress.sav", pattern_bytes(size, 3),
+GameSave make_game_save(const fs::path& directory, Bytes bytes) {
+    GameSave save{directory / "progress.sav", std::move(bytes),
                   FileTime{utc_epoch(2023, 6, 15, 14, 25, 31), 200'000'000}};
     write_bytes(save.path, save.bytes);
     fs::permissions(save.path, fs::perms(0640));
     set_mtime(save.path, save.modified);
     return save;
+}
+
+GameSave make_game_save(const fs::path& directory, std::size_t size = 4096) {
+    return make_game_save(directory, pattern_bytes(size, 3));
 }
 
 class FileSystemUtilitiesTest : public ::testing::Test {
@@ -624,6 +629,14 @@ TEST(FileSystemTest, FaultFiresOnlyOnTheChosenCallOfMatchingPaths) {
 
 // ---- A write interrupted at each step ----
 
+// A save of the game's real size whose hearts tell it apart from another.
+SaveSpec real_size(std::uint32_t hearts) {
+    SaveSpec spec;
+    spec.hearts = hearts;
+    spec.total_size = REAL_SAVE_SIZE;
+    return spec;
+}
+
 struct WriteScenario {
     std::string label;
     bool game_wrote_the_save;
@@ -640,7 +653,8 @@ protected:
     };
 
     Slot prepare(const fs::path& directory) const {
-        Slot slot{make_game_save(directory), {}};
+        // Real-size saves in the game's layout: each step of the write handles megabytes.
+        Slot slot{make_game_save(directory, SaveBuilder::build(real_size(12))), {}};
         const WriteScenario& scenario = GetParam();
         if (!scenario.game_wrote_the_save) {
             write_bytes(directory / "progress.20230615.142531.mod", slot.save.bytes);
@@ -692,7 +706,7 @@ protected:
 TEST_P(InterruptedWriteTest, UninterruptedWriteCompletes) {
     const TempDir dir;
     const Slot slot = prepare(dir.path());
-    const Bytes written = pattern_bytes(6000, 41);
+    const Bytes written = SaveBuilder::build(real_size(40));
     FaultyFileSystem faulty;
     const FileSystem::Override installed(faulty);
 
@@ -705,7 +719,7 @@ TEST_P(InterruptedWriteTest, UninterruptedWriteCompletes) {
 }
 
 TEST_P(InterruptedWriteTest, EveryFailingStepLeavesACompleteSaveAndTheOriginal) {
-    const Bytes written = pattern_bytes(6000, 41);
+    const Bytes written = SaveBuilder::build(real_size(40));
     // A clean run counts the calls of each operation; then each of them fails in turn.
     std::vector<std::size_t> clean_calls;
     {
