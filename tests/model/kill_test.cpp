@@ -1,7 +1,11 @@
-// A child process writes saves into a slot again and again, as the controller does (keep the
-// game's file if this tool did not write it, write, prune), while the test kills it with SIGKILL
-// at random moments. After every kill progress.sav must be a complete old or new save that opens
-// with all nine fields, and the game's original must survive in progress.sav or a backup.
+// Each round starts from a slot the game wrote (a fresh progress.sav of real size, no backups),
+// so every write keeps the game's file as an .orig before writing its own. A child process
+// makes that write with the store's own calls, as the program does, and the test kills it with
+// SIGKILL at a random moment within the write. Then progress.sav must be a complete old or new
+// save that opens with all nine fields. Then "the game" saves once more, in place (open,
+// truncate, write), as a running game would: every .orig must still hold every byte of the
+// original, and when progress.sav had been replaced, one must exist. An .orig that were only a
+// second name of progress.sav would lose the game's bytes here.
 //
 // BRALLOWICK_KILL_COUNT sets the number of kills (default 1000); BRALLOWICK_KILL_SEED repeats
 // the random moments of an earlier run.
@@ -17,9 +21,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <random>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -60,6 +64,36 @@ Bytes read_bytes(const Path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+SaveSpec real_size(std::uint32_t arrows) {
+    SaveSpec spec;
+    spec.arrows = arrows;
+    spec.total_size = REAL_SAVE_SIZE;
+    return spec;
+}
+
+// The slot as the game leaves it: only its save, dated long ago, nothing of this tool.
+void reset_slot(const Path& directory, const Bytes& game_save) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        std::filesystem::remove(entry.path());
+    }
+    const Path save = directory / "progress.sav";
+    std::ofstream(save, std::ios::binary)
+        .write(reinterpret_cast<const char*>(game_save.data()),
+               static_cast<std::streamsize>(game_save.size()));
+    const timespec times[2] = {{0, UTIME_OMIT}, {GAME_TIME, 0}};
+    if (utimensat(AT_FDCWD, save.c_str(), times, 0) != 0) {
+        throw std::runtime_error("could not date the game's save");
+    }
+}
+
+// The game saving in place, as a running game does: the same file opened, cut and rewritten.
+void game_saves_in_place(const Path& save, const Bytes& bytes) {
+    const int fd = ::open(save.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0) << save;
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::close(fd), 0);
+}
+
 // Opening the save and writing changes into its slot with the store's own calls, as the
 // program does.
 void write_like_the_controller(const Path& save, const Bytes& contents) {
@@ -68,32 +102,66 @@ void write_like_the_controller(const Path& save, const Bytes& contents) {
     SaveFileStore::delete_old_backups(save, written);
 }
 
-// The child: writes the two contents in turn until it is killed. Never returns.
-// A failure is also written to error_file (outside the slot), for the test's own message.
-[[noreturn]] void write_until_killed(const Path& save, const Bytes& first, const Bytes& second,
-                                     const Path& error_file) {
+// The child: makes one write, then waits to be killed. Never returns. A failure is also
+// written to error_file (outside the slot), for the test's own message.
+[[noreturn]] void write_once_until_killed(const Path& save, const Bytes& contents,
+                                          const Path& error_file) {
     try {
-        for (std::uint64_t round = 0;; ++round) {
-            write_like_the_controller(save, round % 2 == 0 ? first : second);
-        }
+        write_like_the_controller(save, contents);
     } catch (const std::exception& error) {
         std::cerr << "writer failed: " << error.what() << std::endl;
         std::ofstream(error_file) << error.what();
+        _exit(3);
     }
-    _exit(3);
+    for (;;) {
+        ::pause();
+    }
+}
+
+// The mean time of one write into a slot the game wrote, taken in a child, so that the test
+// process itself never touches the store: each writer then starts as fresh as a new run of the
+// program (its own random temporary names).
+std::chrono::nanoseconds time_one_write(const Bytes& game_save, const Bytes& contents) {
+    TempDir scratch;
+    const Path result = scratch.path() / "nanoseconds";
+    const Path slot = scratch.path() / "slot";
+    std::filesystem::create_directory(slot);
+    const pid_t timer = fork();
+    if (timer == 0) {
+        constexpr int rounds = 6;
+        std::chrono::nanoseconds total{};
+        try {
+            for (int round = 0; round < rounds; ++round) {
+                reset_slot(slot, game_save);
+                const auto begin = std::chrono::steady_clock::now();
+                write_like_the_controller(slot / "progress.sav", contents);
+                total += std::chrono::steady_clock::now() - begin;
+            }
+        } catch (const std::exception&) {
+            _exit(3);
+        }
+        std::ofstream(result) << (total / rounds).count();
+        _exit(0);
+    }
+    int status = 0;
+    if (timer < 0 || waitpid(timer, &status, 0) != timer || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("timing a write failed");
+    }
+    std::int64_t nanoseconds = 0;
+    std::ifstream(result) >> nanoseconds;
+    return std::chrono::nanoseconds(nanoseconds);
 }
 
 struct Tally {
     std::size_t kills = 0;
-    std::size_t found_original = 0; // progress.sav still the game's file
-    std::size_t found_first = 0;
-    std::size_t found_second = 0;
-    std::size_t hidden_left = 0; // temporary files left by kills, seen at the end
-    std::size_t most_origs = 0;  // the most backups of each kind seen after a kill
-    std::size_t most_mods = 0;
+    std::size_t before_any_orig = 0; // killed before the .orig was complete under its name
+    std::size_t orig_but_old_save = 0;
+    std::size_t save_replaced = 0;
+    std::size_t hidden_left = 0; // temporary files left by kills, over all rounds
 };
 
-TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
+TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginalOutlivesTheGamesNextSave) {
     const std::size_t kill_count = environment_count("BRALLOWICK_KILL_COUNT", 1000);
     const auto seed = static_cast<std::uint32_t>(
         environment_count("BRALLOWICK_KILL_SEED", std::random_device{}()));
@@ -103,58 +171,27 @@ TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
     TempDir outside;
     const Path error_file = outside.path() / "writer-error.txt";
     const Path save = directory.path() / "progress.sav";
-    SaveBuilder::write(save);
-    const timespec times[2] = {{0, UTIME_OMIT}, {GAME_TIME, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, save.c_str(), times, 0), 0);
-    const Bytes original = read_bytes(save);
-    SaveSpec first_spec;
-    first_spec.arrows = 500;
-    SaveSpec second_spec;
-    second_spec.arrows = 600;
-    second_spec.swords = {255, 255, 300};
-    const Bytes first = SaveBuilder::build(first_spec);
-    const Bytes second = SaveBuilder::build(second_spec);
+    const Bytes original = SaveBuilder::build(real_size(120));
+    const Bytes written = SaveBuilder::build(real_size(500));
+    const Bytes games_next_save = SaveBuilder::build(real_size(90));
 
-    // Kills land anywhere within about three writes: time a few writes in a scratch slot. This
-    // runs in a child too, so that the test process itself never touches the store: each writer
-    // then starts as fresh as a new run of the program (its own random temporary names).
-    std::chrono::nanoseconds one_write{};
-    {
-        TempDir scratch;
-        const Path scratch_save = scratch.path() / "progress.sav";
-        SaveBuilder::write(scratch_save);
-        constexpr int rounds = 8;
-        const auto begin = std::chrono::steady_clock::now();
-        const pid_t timer = fork();
-        ASSERT_GE(timer, 0);
-        if (timer == 0) {
-            try {
-                for (int round = 0; round < rounds; ++round) {
-                    write_like_the_controller(scratch_save, round % 2 == 0 ? first : second);
-                }
-            } catch (const std::exception&) {
-                _exit(3);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(timer, &status, 0), timer);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        one_write = (std::chrono::steady_clock::now() - begin) / rounds;
-    }
-    const auto longest_wait_us = std::max<std::int64_t>(
-        50, std::chrono::duration_cast<std::chrono::microseconds>(one_write).count() * 3);
-    std::uniform_int_distribution<std::int64_t> wait_us(0, longest_wait_us);
+    // Kills land anywhere within a write and after it.
+    const auto one_write_us =
+        std::chrono::duration_cast<std::chrono::microseconds>(time_one_write(original, written))
+            .count();
+    std::uniform_int_distribution<std::int64_t> wait_us(
+        0, std::max<std::int64_t>(50, one_write_us * 13 / 10));
 
     const std::regex orig_pattern(SaveFileStore::ORIG_PATTERN);
     const std::regex mod_pattern(SaveFileStore::MOD_PATTERN);
     Tally tally;
     for (std::size_t attempt = 0; attempt < kill_count; ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt) + " of seed " + std::to_string(seed));
+        reset_slot(directory.path(), original);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            write_until_killed(save, first, second, error_file);
+            write_once_until_killed(save, written, error_file);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -165,74 +202,46 @@ TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginal) {
             << std::string(std::istreambuf_iterator<char>(std::ifstream(error_file).rdbuf()), {});
         ++tally.kills;
 
-        // progress.sav: complete, one of the three contents, and a save of the game.
+        // progress.sav: complete, old or new, and a save of the game.
         const Bytes on_disk = read_bytes(save);
-        ASSERT_TRUE(on_disk == original || on_disk == first || on_disk == second)
+        ASSERT_TRUE(on_disk == original || on_disk == written)
             << "progress.sav is torn or missing (" << on_disk.size() << " bytes)";
-        tally.found_original += on_disk == original;
-        tally.found_first += on_disk == first;
-        tally.found_second += on_disk == second;
         QuietListener listener;
         ASSERT_TRUE(SaveData(on_disk, listener).are_all_addresses_set());
+        const bool replaced = on_disk == written;
 
-        // The game's bytes: still in progress.sav, or in a backup under its .orig name.
-        bool original_survives = on_disk == original;
+        game_saves_in_place(save, games_next_save);
+
         std::size_t origs = 0;
-        std::size_t mods = 0;
         for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
             const std::string name = entry.path().filename().string();
             if (std::regex_match(name, orig_pattern)) {
                 ++origs;
-                original_survives = original_survives || read_bytes(entry.path()) == original;
+                // A backup under its final name is complete, and the game's save in place
+                // left it as it was.
+                ASSERT_TRUE(read_bytes(entry.path()) == original)
+                    << name << " lost the game's original bytes";
             } else if (std::regex_match(name, mod_pattern)) {
-                ++mods;
-                // A copy that exists under its final name is complete.
-                const Bytes copy = read_bytes(entry.path());
-                ASSERT_TRUE(copy == first || copy == second) << name << " is torn";
+                ASSERT_TRUE(read_bytes(entry.path()) == written) << name << " is torn";
             } else if (name != "progress.sav") {
                 // Only a kill's temporary files remain: hidden, and never a backup's name.
                 ASSERT_EQ(name.front(), '.') << name;
+                ++tally.hidden_left;
             }
         }
-        std::string listing;
-        for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
-            const Bytes b = read_bytes(entry.path());
-            listing += entry.path().filename().string() + "=" +
-                       (b == original ? "O"
-                        : b == first  ? "1"
-                        : b == second ? "2"
-                                      : "?") +
-                       " ";
-        }
-        ASSERT_TRUE(original_survives) << "the game's original is lost: " << listing;
-        // Kills between a write and its pruning leave extra backups until a write completes.
-        tally.most_origs = std::max(tally.most_origs, origs);
-        tally.most_mods = std::max(tally.most_mods, mods);
+        ASSERT_LE(origs, 1u);
+        // The save was replaced only after its original was kept.
+        ASSERT_TRUE(!replaced || origs == 1) << "progress.sav was replaced without an .orig";
+        tally.before_any_orig += origs == 0;
+        tally.orig_but_old_save += origs == 1 && !replaced;
+        tally.save_replaced += replaced;
     }
 
-    // What the kills left: temporary files of the save, of copies and of kept originals.
-    std::map<std::string, std::size_t> hidden_by_kind;
-    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.front() == '.') {
-            ++tally.hidden_left;
-            const std::size_t tail = name.rfind(".tmp-");
-            const std::size_t kind = name.rfind('.', tail == std::string::npos ? 0 : tail - 1);
-            ++hidden_by_kind[tail == std::string::npos || kind == std::string::npos
-                                 ? name
-                                 : name.substr(kind, tail - kind)];
-        }
-    }
-    std::cout << "kill test: " << tally.kills << " kills survived (seed " << seed
-              << "); progress.sav was the game's file " << tally.found_original
-              << " times, the first content " << tally.found_first << ", the second "
-              << tally.found_second << "; " << tally.hidden_left
-              << " hidden temporary files left by kills; at most " << tally.most_origs
-              << " .orig and " << tally.most_mods << " .mod backups after a kill";
-    for (const auto& [kind, count] : hidden_by_kind) {
-        std::cout << ", " << count << " of " << kind;
-    }
-    std::cout << std::endl;
+    std::cout << "kill test: " << tally.kills << " kills survived (seed " << seed << ", one write "
+              << one_write_us << " us); killed before the .orig was kept " << tally.before_any_orig
+              << " times, after it but before progress.sav was replaced " << tally.orig_but_old_save
+              << ", after progress.sav was replaced " << tally.save_replaced << "; "
+              << tally.hidden_left << " hidden temporary files left by kills" << std::endl;
     EXPECT_EQ(tally.kills, kill_count);
 }
 
