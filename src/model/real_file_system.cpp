@@ -1,6 +1,7 @@
 #include "model/real_file_system.h"
 
 #include "model/file_system_error.h"
+#include "model/posix_calls.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -16,24 +17,43 @@
 
 namespace {
 
+int open_file(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+int clone_file(int to_fd, int from_fd) {
+    return ::ioctl(to_fd, FICLONE, from_fd);
+}
+
+constexpr PosixCalls SYSTEM_CALLS = {
+    open_file, ::close, ::read,     ::write,  ::fsync,  ::fchmod,    ::fstat,   ::stat,
+    ::lstat,   ::chown, clone_file, ::rename, ::unlink, ::utimensat, ::opendir,
+};
+
+const PosixCalls* g_calls = &SYSTEM_CALLS;
+
+const PosixCalls& sys() {
+    return *g_calls;
+}
+
 // The platform calls. Each returns 0 on success or the system's error number.
 
 int os_open(const char* path, int flags, mode_t mode, int& fd) {
     do {
-        fd = ::open(path, flags, mode);
+        fd = sys().sys_open(path, flags, mode);
     } while (fd < 0 && errno == EINTR);
     return fd < 0 ? errno : 0;
 }
 
 int os_close(int fd) {
     // Not repeated on EINTR: the descriptor is released either way.
-    return ::close(fd) == 0 ? 0 : errno;
+    return sys().sys_close(fd) == 0 ? 0 : errno;
 }
 
 int os_read(int fd, std::uint8_t* buffer, std::size_t size, std::size_t& got) {
     ssize_t result;
     do {
-        result = ::read(fd, buffer, size);
+        result = sys().sys_read(fd, buffer, size);
     } while (result < 0 && errno == EINTR);
     if (result < 0) {
         return errno;
@@ -45,7 +65,7 @@ int os_read(int fd, std::uint8_t* buffer, std::size_t size, std::size_t& got) {
 int os_write(int fd, const std::uint8_t* buffer, std::size_t size, std::size_t& written) {
     ssize_t result;
     do {
-        result = ::write(fd, buffer, size);
+        result = sys().sys_write(fd, buffer, size);
     } while (result < 0 && errno == EINTR);
     if (result < 0) {
         return errno;
@@ -57,53 +77,53 @@ int os_write(int fd, const std::uint8_t* buffer, std::size_t size, std::size_t& 
 int os_fsync(int fd) {
     int result;
     do {
-        result = ::fsync(fd);
+        result = sys().sys_fsync(fd);
     } while (result != 0 && errno == EINTR);
     return result == 0 ? 0 : errno;
 }
 
 int os_fchmod(int fd, mode_t mode) {
-    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+    return sys().sys_fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 int os_fstat(int fd, struct stat& info) {
-    return ::fstat(fd, &info) == 0 ? 0 : errno;
+    return sys().sys_fstat(fd, &info) == 0 ? 0 : errno;
 }
 
 int os_stat(const char* path, struct stat& info) {
-    return ::stat(path, &info) == 0 ? 0 : errno;
+    return sys().sys_stat(path, &info) == 0 ? 0 : errno;
 }
 
 int os_lstat(const char* path, struct stat& info) {
-    return ::lstat(path, &info) == 0 ? 0 : errno;
+    return sys().sys_lstat(path, &info) == 0 ? 0 : errno;
 }
 
 int os_chown(const char* path, uid_t user, gid_t group) {
-    return ::chown(path, user, group) == 0 ? 0 : errno;
+    return sys().sys_chown(path, user, group) == 0 ? 0 : errno;
 }
 
 // Makes the new file share the source's data (a reflink); fails where the file system cannot.
 int os_clone(int from_fd, int to_fd) {
-    return ::ioctl(to_fd, FICLONE, from_fd) == 0 ? 0 : errno;
+    return sys().sys_clone(to_fd, from_fd) == 0 ? 0 : errno;
 }
 
 int os_rename(const char* from, const char* to) {
-    if (::rename(from, to) != 0) {
+    if (sys().sys_rename(from, to) != 0) {
         return errno;
     }
     // When both names were already links to one file, rename does nothing and succeeds; the
     // old name must still go.
     struct stat from_info {};
     struct stat to_info {};
-    if (::lstat(from, &from_info) == 0 && ::lstat(to, &to_info) == 0 &&
+    if (sys().sys_lstat(from, &from_info) == 0 && sys().sys_lstat(to, &to_info) == 0 &&
         from_info.st_dev == to_info.st_dev && from_info.st_ino == to_info.st_ino) {
-        return ::unlink(from) == 0 ? 0 : errno;
+        return sys().sys_unlink(from) == 0 ? 0 : errno;
     }
     return 0;
 }
 
 int os_unlink(const char* path) {
-    return ::unlink(path) == 0 ? 0 : errno;
+    return sys().sys_unlink(path) == 0 ? 0 : errno;
 }
 
 int os_set_modification_time(const char* path, std::int64_t seconds, std::int64_t nanoseconds) {
@@ -111,7 +131,7 @@ int os_set_modification_time(const char* path, std::int64_t seconds, std::int64_
     times[0].tv_nsec = UTIME_OMIT; // access time unchanged
     times[1].tv_sec = static_cast<time_t>(seconds);
     times[1].tv_nsec = static_cast<long>(nanoseconds);
-    return ::utimensat(AT_FDCWD, path, times, 0) == 0 ? 0 : errno;
+    return sys().sys_utimensat(AT_FDCWD, path, times, 0) == 0 ? 0 : errno;
 }
 
 int os_flush_directory(const char* path) {
@@ -129,7 +149,7 @@ int os_flush_directory(const char* path) {
 }
 
 int os_list_directory(const char* path, std::vector<std::string>& names) {
-    DIR* directory = ::opendir(path);
+    DIR* directory = sys().sys_opendir(path);
     if (directory == nullptr) {
         return errno;
     }
@@ -238,6 +258,22 @@ int copy_contents(int from_fd, int to_fd) {
 }
 
 } // namespace
+
+const PosixCalls& PosixCalls::system() {
+    return SYSTEM_CALLS;
+}
+
+const PosixCalls& PosixCalls::current() {
+    return *g_calls;
+}
+
+PosixCalls::Override::Override(const PosixCalls& replacement) : m_previous(g_calls) {
+    g_calls = &replacement;
+}
+
+PosixCalls::Override::~Override() {
+    g_calls = m_previous;
+}
 
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
     struct stat info {};

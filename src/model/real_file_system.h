@@ -3,8 +3,9 @@
 #include "model/file_system.h"
 
 // The file system of a POSIX system. Each operating-system call sits in one small function of
-// its own in the source, so that another platform swaps only those. Interrupted calls are
-// repeated; every other failure is thrown as a FileSystemError.
+// its own in the source and goes through the PosixCalls table (model/posix_calls.h), where a
+// test can make it fail. Interrupted calls are repeated; every other failure is thrown as a
+// FileSystemError.
 class RealFileSystem : public FileSystem {
 public:
     Bytes read_file(const Path& path) override;
