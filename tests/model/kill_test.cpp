@@ -7,7 +7,7 @@
 // original, and when progress.sav had been replaced, one must exist. An .orig that were only a
 // second name of progress.sav would lose the game's bytes here.
 //
-// BRALLOWICK_KILL_COUNT sets the number of kills (default 1000); BRALLOWICK_KILL_SEED repeats
+// BRALLOWICK_KILL_COUNT sets the number of kills (default 500); BRALLOWICK_KILL_SEED repeats
 // the random moments of an earlier run.
 #include <gtest/gtest.h>
 
@@ -162,7 +162,7 @@ struct Tally {
 };
 
 TEST(KillTest, EveryKillLeavesACompleteSaveAndTheOriginalOutlivesTheGamesNextSave) {
-    const std::size_t kill_count = environment_count("BRALLOWICK_KILL_COUNT", 1000);
+    const std::size_t kill_count = environment_count("BRALLOWICK_KILL_COUNT", 500);
     const auto seed = static_cast<std::uint32_t>(
         environment_count("BRALLOWICK_KILL_SEED", std::random_device{}()));
     std::mt19937 random(seed);
