@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "model/file_system_utilities.h"
 #include "model/save_file_store.h"
 #include "support/power_cut_file_system.h"
-#include "support/save_builder.h"
 
 namespace {
 

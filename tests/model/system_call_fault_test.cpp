@@ -21,10 +21,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "demo_saves/save_builder.h"
 #include "model/file_system_error.h"
 #include "model/posix_calls.h"
 #include "model/save_file_store.h"
-#include "support/save_builder.h"
 #include "support/temp_dir.h"
 
 namespace {
