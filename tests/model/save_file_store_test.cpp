@@ -2,11 +2,11 @@
 // while the program is open, links, leftovers of a crash, backups copied in with old times.
 #include "model/save_file_store.h"
 
+#include "demo_saves/save_builder.h"
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/real_file_system.h"
 #include "support/faulty_file_system.h"
-#include "demo_saves/save_builder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
