@@ -35,7 +35,6 @@ const char* const HEADER_TEXTS[] = {
     QT_TRANSLATE_NOOP("FrameForSlotTable", "Modified by"),
 };
 constexpr int WIDTH_ADDITION = 2;
-constexpr int DATE_COLUMN = 2;
 const char* const NO_DATE = QT_TRANSLATE_NOOP("FrameForSlotTable", "none");
 
 int length_in_characters(const QString& text) {
