@@ -871,12 +871,8 @@ void Main::_write_changes() {
     } catch (const SaveChangedError& changed) {
         _reopen_changed_save(changed);
         return;
-    } catch (const FileSystemError& error) {
-        _report_write_failure("Writing the save failed", printable(error.what()),
-                              "The save is still open with all its changes; nothing was lost. "
-                              "You can try writing again.");
-        return;
     } catch (const std::exception& error) {
+        // A file-system step, or anything else that stopped the write before it finished.
         _report_write_failure("Writing the save failed", printable(error.what()),
                               "The save is still open with all its changes; nothing was lost. "
                               "You can try writing again.");
