@@ -30,6 +30,13 @@ inline bool block_holds(const std::uint8_t* words, std::size_t count, std::uint3
     return (any_hit >> 31) != 0;
 }
 
+// A tag's bytes as they stand in the file: most significant first.
+ByteData::PatternBytes tag_bytes(std::uint32_t pattern_int) {
+    return {static_cast<std::uint8_t>(pattern_int >> 24),
+            static_cast<std::uint8_t>(pattern_int >> 16),
+            static_cast<std::uint8_t>(pattern_int >> 8), static_cast<std::uint8_t>(pattern_int)};
+}
+
 } // namespace
 
 ByteData::ByteData(Bytes bytearray, ByteDataListener& listener)
@@ -82,8 +89,46 @@ void ByteData::write_word(std::uint64_t address_int, std::uint32_t value_int) {
     bytes[3] = static_cast<std::uint8_t>(value_int >> 24);
 }
 
+void ByteData::guard_tags(const std::vector<std::uint32_t>& patterns) {
+    m_guarded_tags.clear();
+    for (std::uint32_t pattern : patterns) {
+        m_guarded_tags.push_back(tag_bytes(pattern));
+    }
+}
+
+bool ByteData::would_forge_guarded_tag(std::uint64_t address_int, std::uint32_t value_int) const {
+    if (!is_word_inside(address_int)) {
+        return false;
+    }
+    const std::uint8_t value_bytes[4] = {
+        static_cast<std::uint8_t>(value_int), static_cast<std::uint8_t>(value_int >> 8),
+        static_cast<std::uint8_t>(value_int >> 16), static_cast<std::uint8_t>(value_int >> 24)};
+    // The write touches one aligned word, or two when it is not aligned itself.
+    const std::uint64_t first_word = address_int & ~std::uint64_t{3};
+    for (std::uint64_t word = first_word; word < address_int + 4; word += 4) {
+        if (!is_word_inside(word)) {
+            continue;
+        }
+        PatternBytes before;
+        std::copy_n(m_bytearray.begin() + static_cast<std::ptrdiff_t>(word), 4, before.begin());
+        PatternBytes after = before;
+        for (std::uint64_t byte = word; byte < word + 4; ++byte) {
+            if (byte >= address_int && byte < address_int + 4) {
+                after[byte - word] = value_bytes[byte - address_int];
+            }
+        }
+        for (const PatternBytes& tag : m_guarded_tags) {
+            if (after == tag && before != tag) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool ByteData::write_if_gt_current(std::uint32_t value_int, std::uint64_t address_int) {
-    if (value_int > get_value_at_address(address_int)) {
+    if (value_int > get_value_at_address(address_int) &&
+        !would_forge_guarded_tag(address_int, value_int)) {
         write_word(address_int, value_int);
         return true;
     }
@@ -119,10 +164,8 @@ ByteData::loop_write_if_gt_current(std::uint32_t value_int, std::uint64_t start_
 std::vector<std::uint64_t> ByteData::_build_pattern_location_list(std::uint32_t pattern_int) const {
     // The tag's bytes stand most significant first; read them back as a native word so that
     // each aligned position costs one comparison, whatever the machine's byte order.
-    const std::uint8_t pattern_bytes[4] = {
-        static_cast<std::uint8_t>(pattern_int >> 24), static_cast<std::uint8_t>(pattern_int >> 16),
-        static_cast<std::uint8_t>(pattern_int >> 8), static_cast<std::uint8_t>(pattern_int)};
-    const std::uint32_t needle = load_native(pattern_bytes);
+    const PatternBytes pattern_bytes = tag_bytes(pattern_int);
+    const std::uint32_t needle = load_native(pattern_bytes.data());
 
     // A tail of fewer than four bytes never matches, so only whole words are visited.
     const std::size_t word_count = m_bytearray.size() / 4;

@@ -27,7 +27,8 @@ public:
 
     std::uint32_t get_value_at_address(std::uint64_t address_int) const;
 
-    // Writes value_int at address_int only when it is greater than the stored word.
+    // Writes value_int at address_int only when it is greater than the stored word and the
+    // write would not forge a guarded tag (see would_forge_guarded_tag).
     bool write_if_gt_current(std::uint32_t value_int, std::uint64_t address_int);
 
     // Raises every word of the run from start_address, at most iteration_limit words, stopping
@@ -42,6 +43,10 @@ public:
     // The word just after the tag; same errors.
     std::uint32_t get_value_after_pattern(std::uint32_t pattern_int);
 
+    // True when writing value_int at address_int would make an aligned word read as one of the
+    // guarded tags where it did not before: the next search would then find that tag twice.
+    bool would_forge_guarded_tag(std::uint64_t address_int, std::uint32_t value_int) const;
+
     // True when the word at address_int lies wholly inside the buffer.
     bool is_word_inside(std::uint64_t address_int) const;
     // True when every word a run would visit (up to its terminator or its limit) lies wholly
@@ -55,7 +60,11 @@ protected:
     bool is_modified = false;
 
     void write_word(std::uint64_t address_int, std::uint32_t value_int);
+    // The tags that no write may create a second copy of.
+    void guard_tags(const std::vector<std::uint32_t>& patterns);
 
 private:
+    std::vector<PatternBytes> m_guarded_tags;
+
     std::vector<std::uint64_t> _build_pattern_location_list(std::uint32_t pattern_int) const;
 };

@@ -55,6 +55,16 @@ std::uint64_t extent_in_bytes(const std::vector<std::uint8_t>& bytes, std::uint6
     return 4 * static_cast<std::uint64_t>(row.limit);
 }
 
+bool overlaps_any(std::uint64_t begin, std::uint64_t end,
+                  const std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges) {
+    for (const auto& [range_begin, range_end] : ranges) {
+        if (begin < range_end && range_begin < end) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char* message_prefix) {
     if (quantity < 0 || quantity > max_quantity) {
         throw ValueError(message_prefix + std::to_string(quantity));
@@ -65,18 +75,26 @@ void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char
 
 SaveData::SaveData(Bytes bytearray, SaveDataListener& listener)
     : ByteData(std::move(bytearray), listener), save_data_listener(listener) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> taken; // [begin, end) of kept fields
+    std::vector<std::uint32_t> tags;
+    for (const FieldRow& row : FIELD_ROWS) {
+        tags.push_back(row.pattern);
+    }
+    guard_tags(tags);
+
+    Ranges taken;         // fields kept so far
+    Ranges locator_words; // every tag found, and the offset after each indirect one
     for (const FieldRow& row : FIELD_ROWS) {
         save_data_listener.on_save_data_message(row.message);
         std::optional<std::uint64_t> position;
         if (row.kind == FieldKind::inline_word) {
             try {
                 position = get_location_after_pattern(row.pattern);
+                locator_words.emplace_back(*position - 4, *position);
             } catch (const ValueError&) {
                 position.reset();
             }
         } else {
-            position = _read_value_after_pattern_as_a_location(row.pattern);
+            position = _read_value_after_pattern_as_a_location(row.pattern, locator_words);
         }
         // A field is kept only if everything its operations will touch lies inside the buffer,
         // so that no query or operation can leave it once the file has been accepted.
@@ -93,25 +111,36 @@ SaveData::SaveData(Bytes bytearray, SaveDataListener& listener)
         // later of two overlapping fields is absent.
         if (position) {
             const std::uint64_t end = *position + extent_in_bytes(m_bytearray, *position, row);
-            for (const auto& [taken_begin, taken_end] : taken) {
-                if (*position < taken_end && taken_begin < end) {
-                    position.reset();
-                    break;
-                }
-            }
-            if (position) {
+            if (overlaps_any(*position, end, taken)) {
+                position.reset();
+            } else {
                 taken.emplace_back(*position, end);
             }
         }
         this->*row.field = position;
     }
+    // Nor does a field cover a word that leads to one (raising it would move or hide a field
+    // on the next opening); the tags of later fields are known only now.
+    for (const FieldRow& row : FIELD_ROWS) {
+        std::optional<std::uint64_t>& position = this->*row.field;
+        if (position &&
+            overlaps_any(*position, *position + extent_in_bytes(m_bytearray, *position, row),
+                         locator_words)) {
+            position.reset();
+        }
+    }
 }
 
 std::optional<std::uint64_t>
-SaveData::_read_value_after_pattern_as_a_location(std::uint32_t pattern) {
+SaveData::_read_value_after_pattern_as_a_location(std::uint32_t pattern, Ranges& locator_words) {
     try {
+        const std::uint64_t offset_word = get_location_after_pattern(pattern);
+        locator_words.emplace_back(offset_word - 4, offset_word + 4);
+        // The tag's word and the offset word, as get_value_after_pattern would read them.
+        const std::uint32_t offset = get_value_at_address(offset_word);
+        listener.on_byte_data_pattern_value_found(pattern, offset);
         // 64-bit sum: an offset near the top of the word's range must not wrap to a small one.
-        return static_cast<std::uint64_t>(get_value_after_pattern(pattern)) + ADDRESS_OFFSET;
+        return static_cast<std::uint64_t>(offset) + ADDRESS_OFFSET;
     } catch (const ValueError&) {
         return std::nullopt;
     } catch (const std::out_of_range&) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/byte_data.h"
 #include "model/save_data_listener.h"
@@ -68,7 +69,12 @@ public:
 private:
     SaveDataListener& save_data_listener;
 
-    std::optional<std::uint64_t> _read_value_after_pattern_as_a_location(std::uint32_t pattern);
+    // [begin, end) byte ranges.
+    using Ranges = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+    // The indirect lookup; adds the tag's word and its offset word to locator_words.
+    std::optional<std::uint64_t> _read_value_after_pattern_as_a_location(std::uint32_t pattern,
+                                                                         Ranges& locator_words);
     void _update_modified_flag(bool changed);
     // The field's position; std::logic_error when it is absent (never so in a kept save).
     static std::uint64_t _require(const std::optional<std::uint64_t>& field,

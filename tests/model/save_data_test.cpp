@@ -768,6 +768,81 @@ TEST(SaveDataFlag, OperationsThatChangeNothingLeaveItFalse) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// What leads to the fields: no operation may change what the next opening finds
+
+std::vector<std::optional<std::uint64_t>> positions_of(const SaveData& data) {
+    std::vector<std::optional<std::uint64_t>> positions;
+    for (const Row& row : ROWS) {
+        positions.push_back(data.*row.field);
+    }
+    return positions;
+}
+
+struct LocatorCase {
+    const char* name;
+    std::uint32_t covered_tag;
+    std::size_t word_after_tag; // 0: the tag's own word, 1: the offset word after it
+};
+
+class CoveredLocatorTest : public testing::TestWithParam<LocatorCase> {};
+
+// The arrow word is moved onto a word that leads to another field: raising the arrows would
+// then move or hide that field on the next opening, so the arrows are absent instead.
+TEST_P(CoveredLocatorTest, AFieldLyingOnAWordThatLeadsToAFieldIsAbsent) {
+    const LocatorCase& c = GetParam();
+    Bytes save = SaveBuilder::build();
+    const std::size_t covered = tag_at(save, c.covered_tag) + 4 * c.word_after_tag;
+    SaveBuilder::set_word(save, tag_at(save, SaveData::ARROW_PATTERN) + 4,
+                          static_cast<std::uint32_t>(covered - 4));
+    RecordingListener listener;
+    const SaveData data(save, listener);
+
+    EXPECT_FALSE(data.arrow_address_int.has_value());
+    for (const Row& row : ROWS) {
+        if (row.tag != SaveData::ARROW_PATTERN) {
+            EXPECT_TRUE((data.*row.field).has_value()) << row.message;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoveredLocatorTest,
+    testing::Values(LocatorCase{"offset_of_an_earlier_list", SaveData::SWORD_DURABILITY_PATTERN, 1},
+                    LocatorCase{"tag_of_a_later_list", SaveData::Z_DEVICE_PATTERN, 0},
+                    LocatorCase{"offset_of_a_later_list", SaveData::MATERIALS_PATTERN, 1},
+                    LocatorCase{"tag_of_an_inline_word", SaveData::HEART_PATTERN, 0}),
+    [](const testing::TestParamInfo<LocatorCase>& info) { return std::string(info.param.name); });
+
+// A material item one byte short of an aligned word whose first three bytes are those of the bow
+// tag: raising it to 0x60 (96) would complete a second copy of the tag.
+TEST(SaveDataTags, ARaiseNeverCompletesASecondCopyOfATag) {
+    struct Case {
+        std::int64_t quantity;
+        SaveData::Counts counts;
+    };
+    for (const Case& c : {Case{96, {0, 1}}, Case{97, {1, 1}}}) {
+        SaveSpec spec;
+        spec.total_size = 4096;
+        Bytes save = SaveBuilder::build(spec);
+        const std::size_t word = save.size() - 64;
+        SaveBuilder::set_word(save, word, 0x00589200);     // 00 92 58 | item
+        SaveBuilder::set_word(save, word + 4, 0xFF000000); // item | FF
+        SaveBuilder::set_word(save, word + 8, 0x00FFFFFF); // FF FF FF: the terminator
+        const std::size_t item = word + 3;
+        SaveBuilder::set_word(save, tag_at(save, SaveData::MATERIALS_PATTERN) + 4,
+                              static_cast<std::uint32_t>(item - 4));
+        RecordingListener listener;
+        SaveData data(save, listener);
+        ASSERT_TRUE(data.are_all_addresses_set());
+
+        EXPECT_EQ(data.set_materials_quantity_if_greater_than_current(c.quantity), c.counts)
+            << c.quantity;
+        const SaveData reopened(data.get_bytearray(), listener);
+        EXPECT_EQ(positions_of(reopened), positions_of(data)) << c.quantity;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The fixture builder itself
 
 TEST(SaveBuilderFixture, PadsToTheRequestedSizeAndKeepsEveryTagOnce) {
