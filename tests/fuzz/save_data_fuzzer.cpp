@@ -65,6 +65,19 @@ CHECKER bool is_terminator(const std::vector<std::uint8_t>& bytes, std::uint64_t
            bytes[position + 3] == 0xFF;
 }
 
+// The nine positions the model found, in one comparable list.
+CHECKER std::vector<std::optional<std::uint64_t>> positions_of(const SaveData& save) {
+    return {save.sword_durability_address_int,
+            save.bow_durability_address_int,
+            save.shield_durability_address_int,
+            save.heart_address_int,
+            save.max_heart_address_int,
+            save.arrow_address_int,
+            save.rupee_address_int,
+            save.materials_address_int,
+            save.z_device_address_int};
+}
+
 // The positions of every word an operation may write, worked out here from the bytes alone.
 struct FieldWords {
     std::vector<std::uint64_t> quantity_words; // durabilities, arrows, rupees, materials, devices
@@ -270,5 +283,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // And over the whole run, not only step by step.
     check_step(original, save.get_bytearray(), words);
+    // What the program writes must open again as the same save: the operations may change
+    // values, never the table that leads to them.
+    NullListener reparse_listener;
+    const SaveData reparsed(save.get_bytearray(), reparse_listener);
+    check(reparsed.are_all_addresses_set(), "the written save no longer has all nine fields");
+    check(positions_of(reparsed) == positions_of(save),
+          "the written save opens with its fields elsewhere");
     return 0;
 }
