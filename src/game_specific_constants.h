@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The quantity limits (ARROW_MAX_QTY ...) live with the model, which enforces them.
-#include "model/quantity_limits.h"
+// The quantity limits (ARROW_MAX_QTY ...), which the model enforces and the window offers.
+#include "quantity_limits.h"
 
 // Request identifiers: the request type of a restore or refill, the key of its image, and the
 // start of its "value is not set" message.
@@ -21,15 +21,3 @@ inline const std::string Z_DEVICE_REFILL = "z-device refill";
 inline const std::string SAVE_SLOT_PREFIX = "slot_";
 inline const std::string SAVE_FILE_NAME = "progress.sav";
 inline const std::string PERSIST_PATH_FILENAME = "brallowicktotk.path";
-
-// Help texts about choosing the save-slot directory, and the write warning.
-extern const std::string SLOT_LOCATION_EXAMPLE_Y;
-extern const std::string SLOT_LOCATION_EXAMPLE_R;
-extern const std::string SHORT_PATH_WORKED;
-extern const std::string SHORT_PATH_DIDNT_WORK;
-extern const std::string DIR_SELECT_MESSAGE_TITLE;
-extern const std::string DIR_SELECT_MESSAGE;
-extern const std::string DIR_SELECT_POP_UP;
-extern const std::string DIR_SELECT_TITLE;
-extern const std::string WRITE_TO_FILE_WARNING_TITLE;
-extern const std::string WRITE_TO_FILE_WARNING;

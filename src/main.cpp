@@ -5,13 +5,13 @@
 #include <system_error>
 
 #include "game_specific_constants.h"
+#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
-#include "model/local_time.h"
 #include "model/save_file_store.h"
-#include "model/value_error.h"
 #include "printable_text.h"
+#include "value_error.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "demo_saves/save_builder.h"
 #include "game_specific_constants.h"
+#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
-#include "model/local_time.h"
 #include "model/save_data.h"
 
 namespace {

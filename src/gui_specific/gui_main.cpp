@@ -16,6 +16,7 @@
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/frame_for_slot_table.h"
+#include "gui_specific/help_texts.h"
 #include "gui_specific/image_container.h"
 #include "request_interface.h"
 

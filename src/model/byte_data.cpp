@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/value_error.h"
+#include "value_error.h"
 
 namespace {
 

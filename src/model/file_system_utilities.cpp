@@ -1,8 +1,8 @@
 #include "model/file_system_utilities.h"
 
+#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
-#include "model/local_time.h"
 
 #include <algorithm>
 #include <cerrno>

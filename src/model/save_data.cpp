@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/quantity_limits.h"
-#include "model/value_error.h"
+#include "quantity_limits.h"
+#include "value_error.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "demo_saves/save_builder.h"
 #include "game_specific_constants.h"
+#include "local_time.h"
 #include "main.h"
-#include "model/local_time.h"
 #include "support/recording_view.h"
 #include "support/temp_dir.h"
 

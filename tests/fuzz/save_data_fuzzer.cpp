@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "model/quantity_limits.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
-#include "model/value_error.h"
+#include "quantity_limits.h"
+#include "value_error.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "gui_general/named_style.h"
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/gui_main.h"
+#include "gui_specific/help_texts.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/value_error.h"
+#include "value_error.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "model/file_system_utilities.h"
 
 #include "demo_saves/save_builder.h"
+#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
-#include "model/local_time.h"
 #include "model/real_file_system.h"
 #include "model/save_file_store.h"
 #include "support/faulty_file_system.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "demo_saves/save_builder.h"
-#include "model/value_error.h"
+#include "value_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game_specific_constants.h"
+#include "gui_specific/help_texts.h"
 
 const std::string SLOT_LOCATION_EXAMPLE_Y =
     R"(C:\Users\YOUR_NAME\AppData\Roaming\EMULATOR_NAME\nand\user\save\MANY_ZEROS\MANY_NUMERS_AND_LETTERS\0100F2C0115B6000)";
