@@ -17,7 +17,7 @@
 #include "slot_entry.h"
 #include "view_interface.h"
 
-class FileSystemError;
+class Reporter;
 
 // The application controller: holds the state of the running program and carries out every
 // request of the view, reporting only through the view interface.
@@ -103,7 +103,6 @@ private:
     void _remember_directory_of_save_slots(const Path& save_slots_abs_path);
     // False when the table could not be built; the failure has been reported.
     bool _refresh_save_slot_table();
-    std::pair<double, SlotStatus> _calculate_save_slot_date_and_status(const std::string& dir_name);
     void _read_save_data_at_slot_index(std::int64_t save_slot_index);
 
     // Finding the save slots
@@ -113,38 +112,11 @@ private:
     void _offer_found_save_folders(const std::vector<SaveFolderSearch::Found>& found);
     void _show_found_save_folder(const Path& directory);
 
-    // Item restore
-    bool _restore_durability_to_swords();
-    bool _restore_durability_to_bows();
-    bool _restore_durability_to_shields();
-    bool _refill_health();
-    bool _refill_arrows(std::int64_t quantity);
-    bool _refill_rupees(std::int64_t quantity);
-    bool _refill_materials(std::int64_t quantity);
-    bool _refill_z_devices(std::int64_t quantity);
-    // What the restores and the quantity refills share: the open-save test, the call and its
-    // report. Each says whether the save changed.
-    bool _restore_durability(SaveData::Counts (SaveData::*restore)(),
-                             const std::string& value_name);
-    bool _refill_value(SaveData::Values (SaveData::*refill)(std::int64_t), std::int64_t quantity,
-                       const std::string& value_name);
-    bool _refill_list(SaveData::Counts (SaveData::*refill)(std::int64_t), std::int64_t quantity,
-                      const std::string& value_name);
-    void _send_list_refill_message(const std::string& action, std::uint32_t num_changed,
-                                   std::uint32_t num_total, const std::string& value_name,
-                                   std::int64_t target_value);
-    // Values are compared as stored words; as_quarters shows them as hearts.
-    void _send_simple_refill_message(const std::string& value_name, std::uint32_t start_value,
-                                     std::uint32_t end_value, bool as_quarters);
-    void _generate_value_error_message(const std::string& message);
-
     // Writing and discarding
     void _write_changes();
     void _discard_save_data_and_reload();
     void _delete_old_backup_files_from_save_slot(const SaveWrite& just_made);
-    // A pop-up, then the heading after a blank line and the failed step on its own line.
-    void _report_file_system_failure(const std::string& heading, const FileSystemError& error);
-    void _report_failure(const std::string& heading, const std::string& failure);
-    void _report_write_failure(const std::string& heading, const std::string& failure,
-                               const std::string& outcome);
+
+    // Every report to the user goes through it; made with the view.
+    std::unique_ptr<Reporter> _reporter;
 };

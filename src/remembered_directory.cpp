@@ -1,0 +1,97 @@
+#include "remembered_directory.h"
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "absolute_path.h"
+#include "game_specific_constants.h"
+#include "model/file_system.h"
+#include "model/file_system_utilities.h"
+#include "save_slot_directory.h"
+
+namespace {
+
+// Valid UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) without a NUL byte.
+bool is_text(const std::vector<std::uint8_t>& bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    while (i < n) {
+        const std::uint8_t lead = bytes[i];
+        if (lead == 0) {
+            return false;
+        }
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t code_point = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code_point = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code_point = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code_point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i < length) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const std::uint8_t continuation = bytes[i + k];
+            if ((continuation & 0xC0) != 0x80) {
+                return false;
+            }
+            code_point = (code_point << 6) | (continuation & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code_point < smallest[length] || code_point > 0x10FFFF ||
+            (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace RememberedDirectory {
+
+using Kind = NotLoaded::Kind;
+
+std::variant<std::filesystem::path, NotLoaded> load() {
+    try {
+        FileSystem& file_system = FileSystem::current();
+        const std::filesystem::path file(PERSIST_PATH_FILENAME);
+        if (!file_system.is_regular_file(file)) {
+            return NotLoaded{Kind::NothingRemembered, "no directory has been remembered"};
+        }
+        const FileSystem::Bytes bytes = file_system.read_file(file);
+        if (!is_text(bytes)) {
+            return NotLoaded{Kind::Unreadable, "the remembered directory is not text"};
+        }
+        const std::filesystem::path directory =
+            absolute_normal(std::string(bytes.begin(), bytes.end()));
+        if (!SaveSlotDirectory::holds_save_slots(directory)) {
+            return NotLoaded{Kind::NoSaveSlots,
+                             "the remembered directory holds no save slots: " + directory.string()};
+        }
+        return directory;
+    } catch (const std::exception& error) {
+        return NotLoaded{Kind::Unreadable, error.what()};
+    }
+}
+
+void save(const std::filesystem::path& directory) {
+    const std::string text = directory.string();
+    FileSystemUtilities::write_file_atomically(FileSystem::Bytes(text.begin(), text.end()),
+                                               absolute_normal(PERSIST_PATH_FILENAME));
+}
+
+} // namespace RememberedDirectory

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+// The directory of the save slots kept for the next start, in the file PERSIST_PATH_FILENAME
+// of the working directory. Every file access goes through FileSystem::current().
+namespace RememberedDirectory {
+
+// Why no directory came back from load().
+struct NotLoaded {
+    enum class Kind {
+        NothingRemembered, // no file: the first start, or the file was removed
+        NoSaveSlots,       // the remembered directory holds no save slots (any more)
+        Unreadable,        // the file could not be read, or does not hold a path as text
+    };
+    Kind kind;
+    std::string reason;
+};
+
+// The remembered directory, absolute and normal, when it still holds save slots. Only valid
+// UTF-8 without a NUL byte is taken as a path: anything else is not a file this program wrote.
+// Never throws for a file-system failure; that is a NotLoaded of kind Unreadable.
+std::variant<std::filesystem::path, NotLoaded> load();
+
+// Replaces the remembered directory atomically. Throws FileSystemError naming the step.
+void save(const std::filesystem::path& directory);
+
+} // namespace RememberedDirectory

@@ -1,0 +1,58 @@
+#include "save_slot_directory.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game_specific_constants.h"
+#include "model/file_system.h"
+#include "model/file_system_utilities.h"
+
+namespace {
+
+bool is_slot_folder(const std::filesystem::path& directory, const std::string& name) {
+    return name.rfind(SAVE_SLOT_PREFIX, 0) == 0 &&
+           FileSystem::current().is_directory(directory / name);
+}
+
+SlotEntry slot_row(const std::filesystem::path& directory, const std::string& name) {
+    const std::filesystem::path save_file = directory / name / SAVE_FILE_NAME;
+    FileSystem& file_system = FileSystem::current();
+    if (!file_system.is_regular_file(save_file)) {
+        return SlotEntry{name, 0.0, SlotStatus::not_found};
+    }
+    const double time = file_system.modification_time(save_file).as_seconds();
+    if (FileSystemUtilities::does_save_file_match_a_mod_file(save_file)) {
+        return SlotEntry{name, time, SlotStatus::mod};
+    }
+    return SlotEntry{name, time, SlotStatus::orig};
+}
+
+} // namespace
+
+namespace SaveSlotDirectory {
+
+bool holds_save_slots(const std::filesystem::path& directory) {
+    FileSystem& file_system = FileSystem::current();
+    if (!file_system.is_directory(directory)) {
+        return false;
+    }
+    const std::vector<std::string> names = file_system.list_directory(directory);
+    return std::any_of(names.begin(), names.end(), [&directory](const std::string& name) {
+        return is_slot_folder(directory, name);
+    });
+}
+
+std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory) {
+    std::vector<SlotEntry> rows;
+    for (const std::string& name : FileSystem::current().list_directory(directory)) {
+        if (is_slot_folder(directory, name)) {
+            rows.push_back(slot_row(directory, name));
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {
+        return a.modification_time > b.modification_time;
+    });
+    return rows;
+}
+
+} // namespace SaveSlotDirectory

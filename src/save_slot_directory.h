@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "slot_entry.h"
+
+// The layout of a directory of save slots: folders named "slot_..." that each may hold the
+// game's save file. Every look goes through FileSystem::current().
+namespace SaveSlotDirectory {
+
+// True when the path is a directory holding at least one slot folder.
+bool holds_save_slots(const std::filesystem::path& directory);
+
+// One row per slot folder, newest save first; a folder without a save has the time 0 and the
+// status not_found. Throws FileSystemError when the directory cannot be listed or a slot not
+// looked at; then nothing is returned, so a caller never shows a part of a table.
+std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory);
+
+} // namespace SaveSlotDirectory
