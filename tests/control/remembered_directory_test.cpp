@@ -1,0 +1,91 @@
+#include "remembered_directory.h"
+
+#include <variant>
+
+#include "controller_fixture.h"
+
+namespace controller_test {
+namespace {
+
+using Kind = RememberedDirectory::NotLoaded::Kind;
+using Loaded = std::variant<Path, RememberedDirectory::NotLoaded>;
+
+// The directory loaded (relative to the working directory), or why none was.
+std::string outcome(const Loaded& loaded, const Path& root) {
+    if (const Path* directory = std::get_if<Path>(&loaded)) {
+        return "directory " + directory->lexically_relative(root).string();
+    }
+    switch (std::get<RememberedDirectory::NotLoaded>(loaded).kind) {
+    case Kind::NothingRemembered:
+        return "nothing remembered";
+    case Kind::NoSaveSlots:
+        return "no save slots";
+    case Kind::Unreadable:
+        return "unreadable";
+    }
+    return "?";
+}
+
+// A multi-byte name: two bytes, then four.
+const std::string WIDE_NAME = "\xC3\xA4-\xF0\x9F\x98\x80";
+
+struct RememberedText {
+    const char* label;
+    std::string after_root; // the file holds the working directory, "/", then this
+    std::string expected;
+};
+
+void PrintTo(const RememberedText& text, std::ostream* out) {
+    *out << text.label;
+}
+
+class RememberedDirectoryLoadTest : public ControllerTest,
+                                    public ::testing::WithParamInterface<RememberedText> {};
+
+// Only text this program could have written names a directory: anything that is not valid
+// UTF-8, or holds a NUL byte, is unreadable, never some other directory.
+TEST_P(RememberedDirectoryLoadTest, TakesOnlyTextThatNamesADirectoryOfSaveSlots) {
+    std::filesystem::create_directories(saves() / "slot_00");
+    std::filesystem::create_directories(root / WIDE_NAME / "slot_00");
+    std::filesystem::create_directories(root / "empty" / "other");
+    write_text(PERSIST_PATH_FILENAME, root.string() + "/" + GetParam().after_root);
+
+    EXPECT_EQ(outcome(RememberedDirectory::load(), root), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RememberedDirectoryLoadTest,
+    ::testing::Values(RememberedText{"Plain", "saves", "directory saves"},
+                      RememberedText{"NormalisedLexically", "saves/./gone/../", "directory saves"},
+                      RememberedText{"MultiByteName", WIDE_NAME, "directory " + WIDE_NAME},
+                      RememberedText{"NoSlotFolder", "empty", "no save slots"},
+                      RememberedText{"Missing", "missing", "no save slots"},
+                      RememberedText{"OverlongSlash", "saves\xC0\xAF", "unreadable"},
+                      RememberedText{"OverlongThreeBytes", "saves\xE0\x80\xAF", "unreadable"},
+                      RememberedText{"Surrogate", "saves\xED\xA0\x80", "unreadable"},
+                      RememberedText{"AboveTheLastCodePoint", "saves\xF4\x90\x80\x80",
+                                     "unreadable"},
+                      RememberedText{"CutShort", "saves\xE2\x82", "unreadable"},
+                      RememberedText{"LoneContinuation", "saves\x80", "unreadable"},
+                      RememberedText{"LeadWithoutContinuation", "saves\xC3x", "unreadable"},
+                      RememberedText{"NulByte", std::string("saves\0x", 7), "unreadable"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(RememberedDirectoryLoadTest, NothingIsRememberedWithoutTheFile) {
+    EXPECT_EQ(outcome(RememberedDirectory::load(), root), "nothing remembered");
+}
+
+// What save() keeps, load() gives back unchanged, multi-byte names included; a second save
+// replaces the first.
+TEST_F(RememberedDirectoryLoadTest, GivesBackWhatWasSaved) {
+    std::filesystem::create_directories(saves() / "slot_00");
+    std::filesystem::create_directories(root / WIDE_NAME / "slot_00");
+
+    RememberedDirectory::save(saves());
+    EXPECT_EQ(outcome(RememberedDirectory::load(), root), "directory saves");
+    RememberedDirectory::save(root / WIDE_NAME);
+    EXPECT_EQ(outcome(RememberedDirectory::load(), root), "directory " + WIDE_NAME);
+}
+
+} // namespace
+} // namespace controller_test
