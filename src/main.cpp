@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "backup_restore.h"
+#include "game_specific_constants.h"
+#include "printable_text.h"
 #include "reporter.h"
 #include "restore_operations.h"
 #include "value_error.h"
@@ -52,6 +55,37 @@ void Main::on_refresh_save_slot_table_request() {
 
 void Main::on_open_file_at_slot_index_request(std::int64_t slot_table_index) {
     _read_save_data_at_slot_index(slot_table_index);
+}
+
+// The restore itself is BackupRestore's; here only what it means for the open save. A save open
+// from the slot with unwritten changes is never thrown away by a restore; one without is
+// closed, since its file now holds other bytes.
+void Main::on_backups_of_slot_request(std::int64_t slot_table_index) {
+    const SlotEntry* row = _slot_row_at(slot_table_index);
+    if (row == nullptr) {
+        return;
+    }
+    const std::string slot_name = printable(row->name);
+    const Path save_file = save_slot_parent_dir_abs_path.value() / row->name / SAVE_FILE_NAME;
+    const bool open_here = save_data && save_file_abs_path &&
+                           BackupRestore::is_same_file(save_file, *save_file_abs_path);
+    if (open_here && save_data->is_data_modified()) {
+        _reporter->note({"The save open here is of " + slot_name + " and has unwritten changes",
+                         "Write or discard them before restoring a backup of this slot"});
+        return;
+    }
+    if (BackupRestore(*gui, *_reporter).offer(save_file, slot_name) ==
+        BackupRestore::Outcome::NothingWritten) {
+        return;
+    }
+    if (open_here) {
+        save_data.reset();
+        current_data_from_slot = false;
+        _reporter->note(
+            {"The save that was open from " + slot_name + " was closed: its file was replaced"});
+    }
+    _refresh_save_slot_table();
+    gui->enter_slot_table_mode();
 }
 
 void Main::on_item_restore_request(const std::string& request_type_id, std::int64_t int_value) {

@@ -39,6 +39,7 @@ public:
     void on_open_individual_file_request(const std::string& save_file_abs_path) override;
     void on_refresh_save_slot_table_request() override;
     void on_open_file_at_slot_index_request(std::int64_t slot_table_index) override;
+    void on_backups_of_slot_request(std::int64_t slot_table_index) override;
     void on_item_restore_request(const std::string& request_type_id,
                                  std::int64_t int_value = 0) override;
     void on_write_save_data_to_file_request() override;
@@ -104,6 +105,8 @@ private:
     // False when the table could not be built; the failure has been reported.
     bool _refresh_save_slot_table();
     void _read_save_data_at_slot_index(std::int64_t save_slot_index);
+    // The row at that position, or null after saying in a message that there is none.
+    const SlotEntry* _slot_row_at(std::int64_t slot_table_index);
 
     // Finding the save slots
     void _find_save_slots();

@@ -144,20 +144,27 @@ bool Main::_refresh_save_slot_table() {
 }
 
 void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
-    if (!slot_name_date_status_tuple_list || slot_name_date_status_tuple_list->empty()) {
-        _reporter->note({"There is no save slot to open: the slot table is empty"});
+    const SlotEntry* row = _slot_row_at(save_slot_index);
+    if (row == nullptr) {
         return;
     }
-    const auto& rows = *slot_name_date_status_tuple_list;
-    if (save_slot_index < 0 || static_cast<std::uint64_t>(save_slot_index) >= rows.size()) {
-        _reporter->note({"There is no save slot at position " + std::to_string(save_slot_index) +
-                         " of the slot table"});
-        return;
-    }
-    const SlotEntry& row = rows[static_cast<std::size_t>(save_slot_index)];
-    save_file_abs_path = save_slot_parent_dir_abs_path.value() / row.name / SAVE_FILE_NAME;
+    save_file_abs_path = save_slot_parent_dir_abs_path.value() / row->name / SAVE_FILE_NAME;
     current_data_from_slot = true;
     _read_save_data();
+}
+
+const SlotEntry* Main::_slot_row_at(std::int64_t slot_table_index) {
+    if (!slot_name_date_status_tuple_list || slot_name_date_status_tuple_list->empty()) {
+        _reporter->note({"There is no save slot to open: the slot table is empty"});
+        return nullptr;
+    }
+    const auto& rows = *slot_name_date_status_tuple_list;
+    if (slot_table_index < 0 || static_cast<std::uint64_t>(slot_table_index) >= rows.size()) {
+        _reporter->note({"There is no save slot at position " + std::to_string(slot_table_index) +
+                         " of the slot table"});
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(slot_table_index)];
 }
 
 // ---------------------------------------------------------------------------------------------

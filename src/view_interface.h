@@ -37,6 +37,13 @@ public:
     // Offers to search a folder of the user's choice (a portable emulator's) after the usual
     // places held nothing; the folder, or "" when declined.
     virtual std::string choose_folder_to_search(const std::string& question) = 0;
+    // The backups of a slot, newest first, each described in one text; only those marked
+    // restorable can be chosen. The position chosen for restoring, or nothing when cancelled.
+    virtual std::optional<std::size_t>
+    choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
+                             const std::vector<bool>& restorable) = 0;
+    // The one question before a restore; true only for yes.
+    virtual bool confirm_restore(const std::string& text) = 0;
     // Asks what to do with unwritten changes when the window is being closed.
     virtual UnwrittenChangesAnswer ask_about_unwritten_changes() = 0;
 };

@@ -81,7 +81,7 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
     }
     confirm_button->setEnabled(false);
 
-    // Beside the Parts' buttons: a search that saves looking for the folder by hand.
+    // Beside the other buttons: a search that saves looking for the folder by hand.
     auto* find_button = new QPushButton(tr("Find save slots automatically"), inner);
     find_button->setObjectName(QStringLiteral("find_save_slots_button"));
     place(find_button, Placement{.row = 3, .column = 0, .sticky = STICKY_W, .padx = 10, .pady = 5});

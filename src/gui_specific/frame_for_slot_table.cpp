@@ -112,6 +112,19 @@ FrameForSlotTable::FrameForSlotTable(QWidget* parent, SlotTableListener& panel_l
     button_show_hide->setObjectName(QStringLiteral("older_slots_switch"));
     place(button_show_hide,
           Placement{.row = 0, .column = 3, .sticky = STICKY_W, .padx = 5, .pady = 5});
+
+    // Below the newest slot's button: restoring a backup without copying files by hand. It spans
+    // into the stretching column, so that its width never spreads the buttons above.
+    _newest_slot_backups_button = new ButtonWithCallbackID(
+        button_frame, CallbackId{std::int64_t{0}},
+        [this](const CallbackId& id) {
+            listener.on_backups_of_slot_request(std::get<std::int64_t>(id));
+        },
+        tr("Backups of the newest slot..."));
+    _newest_slot_backups_button->setObjectName(QStringLiteral("newest_slot_backups_button"));
+    place(_newest_slot_backups_button,
+          Placement{
+              .row = 1, .column = 1, .columnspan = 4, .sticky = STICKY_W, .padx = 5, .pady = 5});
 }
 
 QString FrameForSlotTable::writer_text(SlotStatus status) {
@@ -187,6 +200,14 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
             set_width_in_characters(row_button, 16);
             row_button->setAccessibleDescription(QString::fromStdString(entry.name));
             row->set_button(row_button);
+            auto* backups_button = new ButtonWithCallbackID(
+                row, CallbackId{static_cast<std::int64_t>(i - 1)},
+                [this](const CallbackId& id) {
+                    listener.on_backups_of_slot_request(std::get<std::int64_t>(id));
+                },
+                tr("Backups..."));
+            backups_button->setAccessibleDescription(QString::fromStdString(entry.name));
+            row->set_second_button(backups_button);
         }
         if (showing_older_slots) {
             row->show_button();
@@ -203,14 +224,17 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
 void FrameForSlotTable::_chain_tab_order() {
     QList<QWidget*> order;
     for (TableRow* row : table_row_list) {
-        if (row->button != nullptr) {
-            order.append(row->button);
+        for (QPushButton* button : {row->button, row->second_button}) {
+            if (button != nullptr) {
+                order.append(button);
+            }
         }
     }
     if (order.isEmpty()) {
         return;
     }
-    order.append({_refresh_button, _newest_slot_button, _back_button, button_show_hide});
+    order.append({_refresh_button, _newest_slot_button, _back_button, button_show_hide,
+                  _newest_slot_backups_button});
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }

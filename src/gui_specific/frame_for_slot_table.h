@@ -22,10 +22,14 @@ public:
     // index: the row's position in the table, 0 for the newest slot.
     virtual void on_open_save_slot_request(std::int64_t index) = 0;
     virtual void on_go_back_to_directory_select_request() = 0;
+    // The backups of the slot at that row, to restore one.
+    virtual void on_backups_of_slot_request(std::int64_t index) = 0;
 };
 
 // The panel of the slot table mode. The table's frame is "frame_slot_table"; the buttons under
-// it are "refresh_button", "newest_slot_button", "back_button" and "older_slots_switch".
+// it are "refresh_button", "newest_slot_button", "back_button", "older_slots_switch" and
+// "newest_slot_backups_button". Each older row with a save has "Open save file" and, beside it,
+// a "Backups..." button, both shown with the older-slots switch.
 class FrameForSlotTable : public FrameHidable {
     Q_OBJECT
 public:
@@ -53,4 +57,5 @@ private:
     QPushButton* _refresh_button = nullptr;
     QPushButton* _newest_slot_button = nullptr;
     QPushButton* _back_button = nullptr;
+    QPushButton* _newest_slot_backups_button = nullptr;
 };

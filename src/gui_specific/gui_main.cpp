@@ -139,6 +139,30 @@ GUIMain::choose_found_save_folder(const std::vector<std::string>& folders) {
     return static_cast<std::size_t>(chosen);
 }
 
+std::optional<std::size_t>
+GUIMain::choose_backup_to_restore(const std::string& slot_name,
+                                  const std::vector<std::string>& backups,
+                                  const std::vector<bool>& restorable) {
+    QStringList items;
+    for (const std::string& backup : backups) {
+        items.append(text_of(backup));
+    }
+    const int chosen = Dialogs::choose_from_list(
+        main_window.get(), QStringLiteral("Backups of %1").arg(text_of(slot_name)),
+        QStringLiteral("The backups of %1, the newest first. Choose one to restore:")
+            .arg(text_of(slot_name)),
+        items, QList<bool>(restorable.begin(), restorable.end()), QStringLiteral("Restore"));
+    if (chosen < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(chosen);
+}
+
+bool GUIMain::confirm_restore(const std::string& text) {
+    return Dialogs::question_yes_no(main_window.get(), QStringLiteral("Restore a backup"),
+                                    text_of(text));
+}
+
 UnwrittenChangesAnswer GUIMain::ask_about_unwritten_changes() {
     switch (Dialogs::ask_about_unwritten_changes(
         main_window.get(), QStringLiteral("Unwritten changes"),
@@ -213,6 +237,10 @@ void GUIMain::on_open_save_slot_request(std::int64_t index) {
 
 void GUIMain::on_go_back_to_directory_select_request() {
     enter_directory_select_mode();
+}
+
+void GUIMain::on_backups_of_slot_request(std::int64_t index) {
+    listener.on_backups_of_slot_request(index);
 }
 
 // Item restore panel

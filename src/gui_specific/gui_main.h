@@ -47,6 +47,10 @@ public:
     choose_found_save_folder(const std::vector<std::string>& folders) override;
     std::string choose_folder_to_search(const std::string& question) override;
     UnwrittenChangesAnswer ask_about_unwritten_changes() override;
+    std::optional<std::size_t>
+    choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
+                             const std::vector<bool>& restorable) override;
+    bool confirm_restore(const std::string& text) override;
 
     QWidget* window() const { return main_window.get(); }
 
@@ -62,6 +66,7 @@ private:
     void on_save_slot_refresh_request() override;
     void on_open_save_slot_request(std::int64_t index) override;
     void on_go_back_to_directory_select_request() override;
+    void on_backups_of_slot_request(std::int64_t index) override;
     // Item restore panel
     void on_item_restore_request(const std::string& request_type_id,
                                  std::int64_t int_value) override;

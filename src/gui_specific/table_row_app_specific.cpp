@@ -30,26 +30,43 @@ TableRow::TableRow(QWidget* parent, int row_num, const QList<QString>& text_list
     }
 }
 
-void TableRow::set_button(QPushButton* row_button) {
-    button = row_button;
-    // Off the grid until show_button: a child that was never hidden would otherwise appear with
-    // its row.
+namespace {
+
+// Off the grid until show_button: a child that was never hidden would otherwise appear with its
+// row.
+void keep_hidden_until_shown(QPushButton* button) {
     if (button != nullptr && !is_placed(button)) {
         button->hide();
     }
 }
 
+} // namespace
+
+void TableRow::set_button(QPushButton* row_button) {
+    button = row_button;
+    keep_hidden_until_shown(button);
+}
+
+void TableRow::set_second_button(QPushButton* row_button) {
+    second_button = row_button;
+    keep_hidden_until_shown(second_button);
+}
+
 void TableRow::show_button() {
-    if (button == nullptr) {
-        return;
+    int column = current_column;
+    for (QPushButton* each : {button, second_button}) {
+        if (each != nullptr) {
+            place(
+                each,
+                Placement{.row = 0, .column = column++, .sticky = STICKY_W, .padx = 2, .pady = 2});
+        }
     }
-    place(button,
-          Placement{.row = 0, .column = current_column, .sticky = STICKY_W, .padx = 2, .pady = 2});
 }
 
 void TableRow::hide_button() {
-    if (button == nullptr) {
-        return;
+    for (QPushButton* each : {button, second_button}) {
+        if (each != nullptr) {
+            unplace(each);
+        }
     }
-    unplace(button);
 }

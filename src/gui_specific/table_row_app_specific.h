@@ -9,7 +9,8 @@ class QLabel;
 class QPushButton;
 
 // One row of the slot table: a frame with one label per cell, each a fixed number of characters
-// wide, and an optional button after the last cell that is shown or hidden on demand.
+// wide, and an optional button (and a second one beside it) after the last cell, shown or hidden
+// together on demand.
 class TableRow : public QFrame {
     Q_OBJECT
 public:
@@ -18,9 +19,11 @@ public:
 
     // Attaches a button made as a child of this row; it is not placed.
     void set_button(QPushButton* row_button);
-    // Places the attached button after the last cell; without a button, does nothing.
+    // Attaches a button that goes beside the first one; it is not placed.
+    void set_second_button(QPushButton* row_button);
+    // Places the attached buttons after the last cell; without buttons, does nothing.
     void show_button();
-    // Takes the attached button off the grid; without a button, does nothing.
+    // Takes the attached buttons off the grid; without buttons, does nothing.
     void hide_button();
 
     // The cell labels in column order.
@@ -29,6 +32,7 @@ public:
     const int row_num;
     int current_column = 0;
     QPushButton* button = nullptr;
+    QPushButton* second_button = nullptr;
 
 private:
     QList<QLabel*> cell_labels;

@@ -222,24 +222,42 @@ TEST_F(SlotTableTest, OlderSlotButtonsAppearOnlyWithTheSwitchAndReportTheirIndex
     EXPECT_EQ(panel->rows()[0]->button, nullptr);
     EXPECT_EQ(panel->rows()[1]->button, nullptr);
 
+    EXPECT_EQ(panel->rows()[1]->second_button, nullptr);
+
     for (int rank = 2; rank <= 6; ++rank) {
         QPushButton* button = panel->rows()[rank]->button;
         EXPECT_EQ(button->text(), "Open save file");
         EXPECT_EQ(width_in_characters(button), 16);
         EXPECT_EQ(grid_cell(button), std::make_pair(0, 4));
         click(button);
+        QPushButton* backups = panel->rows()[rank]->second_button;
+        EXPECT_EQ(backups->text(), "Backups...");
+        EXPECT_EQ(grid_cell(backups), std::make_pair(0, 5));
+        click(backups);
     }
     EXPECT_EQ(requests.calls, (std::vector<std::string>{
                                   "on_open_file_at_slot_index_request(1)",
+                                  "on_backups_of_slot_request(1)",
                                   "on_open_file_at_slot_index_request(2)",
+                                  "on_backups_of_slot_request(2)",
                                   "on_open_file_at_slot_index_request(3)",
+                                  "on_backups_of_slot_request(3)",
                                   "on_open_file_at_slot_index_request(4)",
+                                  "on_backups_of_slot_request(4)",
                                   "on_open_file_at_slot_index_request(5)",
+                                  "on_backups_of_slot_request(5)",
                               }));
 
     click(show_hide(panel));
     EXPECT_TRUE(ranks_with_visible_buttons().empty());
+    EXPECT_FALSE(panel->rows()[2]->second_button->isVisible());
     EXPECT_EQ(show_hide(panel)->text(), "Enable opening\nfrom older slots");
+}
+
+TEST_F(SlotTableTest, TheNewestSlotsBackupsAreOneClickAwayWithoutTheSwitch) {
+    display(six_slots_with_files());
+    click(find_child<QPushButton>(panel, "newest_slot_backups_button"));
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"on_backups_of_slot_request(0)"});
 }
 
 TEST_F(SlotTableTest, ASlotWithoutSaveFileNeverGetsAButton) {
@@ -247,8 +265,10 @@ TEST_F(SlotTableTest, ASlotWithoutSaveFileNeverGetsAButton) {
              {"slot_01", MAY_20_2023 - 10, SlotStatus::orig},
              {"slot_02", 0.0, SlotStatus::not_found},
              {"slot_03", 0.0, SlotStatus::orig}});
-    EXPECT_EQ(panel->rows()[3]->button, nullptr);
-    EXPECT_EQ(panel->rows()[4]->button, nullptr);
+    for (int rank : {3, 4}) {
+        EXPECT_EQ(panel->rows()[rank]->button, nullptr);
+        EXPECT_EQ(panel->rows()[rank]->second_button, nullptr);
+    }
     click(show_hide(panel));
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2}));
 }
@@ -361,11 +381,13 @@ TEST_F(SlotTableTest, TabGoesThroughTheRowButtonsThenTheButtonsBelow) {
     std::vector<QWidget*> expected;
     for (int rank = 2; rank <= 6; ++rank) {
         expected.push_back(panel->rows()[rank]->button);
+        expected.push_back(panel->rows()[rank]->second_button);
     }
     expected.push_back(button_with_text(panel, "Refresh"));
     expected.push_back(button_with_text(panel, "Open save file\nfrom newest slot"));
     expected.push_back(button_with_text(panel, "Go back to directory\nselection"));
     expected.push_back(show_hide(panel));
+    expected.push_back(button_with_text(panel, "Backups of the newest slot..."));
 
     expected.front()->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), expected.front());

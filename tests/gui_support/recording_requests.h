@@ -27,6 +27,9 @@ public:
         calls.push_back("on_open_file_at_slot_index_request(" + std::to_string(slot_table_index) +
                         ")");
     }
+    void on_backups_of_slot_request(std::int64_t slot_table_index) override {
+        calls.push_back("on_backups_of_slot_request(" + std::to_string(slot_table_index) + ")");
+    }
     void on_item_restore_request(const std::string& request_type_id,
                                  std::int64_t int_value = 0) override {
         calls.push_back("on_item_restore_request(" + request_type_id + ", " +

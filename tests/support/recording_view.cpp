@@ -97,6 +97,36 @@ UnwrittenChangesAnswer RecordingView::ask_about_unwritten_changes() {
     return answer;
 }
 
+std::optional<std::size_t>
+RecordingView::choose_backup_to_restore(const std::string& slot_name,
+                                        const std::vector<std::string>& backups,
+                                        const std::vector<bool>& restorable) {
+    std::string line = "backups of " + slot_name + ": ";
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        line += (i == 0 ? "" : " | ") + std::string(restorable.at(i) ? "" : "(x) ") + backups[i];
+    }
+    record(line);
+    std::optional<std::size_t> answer;
+    if (!backup_choices.empty()) {
+        answer = backup_choices.front();
+        backup_choices.pop_front();
+    }
+    return answer;
+}
+
+bool RecordingView::confirm_restore(const std::string& text) {
+    record("confirm restore: " + text);
+    if (while_asking_restore) {
+        while_asking_restore();
+    }
+    bool answer = false;
+    if (!restore_answers.empty()) {
+        answer = restore_answers.front();
+        restore_answers.pop_front();
+    }
+    return answer;
+}
+
 std::vector<std::string> RecordingView::since_clear() const {
     return std::vector<std::string>(m_transcript.begin() + static_cast<std::ptrdiff_t>(m_mark),
                                     m_transcript.end());

@@ -21,6 +21,8 @@
 //   "item restore"        "warning: accepted" / "warning: declined"
 //   "choose folder: <texts joined by " | ">"  "search folder: <question>"
 //   "unwritten changes: write" / "discard" / "stay"
+//   "backups of <slot>: <texts joined by " | ", not restorable ones marked "(x) ">"
+//   "confirm restore: <text>"
 // Table rows are written as name/status pairs ("table: slot_01 mod, slot_00 not_found"); the
 // full rows of each table call are kept in tables().
 class RecordingView : public ViewInterface {
@@ -45,6 +47,10 @@ public:
     choose_found_save_folder(const std::vector<std::string>& folders) override;
     std::string choose_folder_to_search(const std::string& question) override;
     UnwrittenChangesAnswer ask_about_unwritten_changes() override;
+    std::optional<std::size_t>
+    choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
+                             const std::vector<bool>& restorable) override;
+    bool confirm_restore(const std::string& text) override;
 
     // Answers for the next write warnings, first in first out.
     std::deque<bool> warning_answers;
@@ -55,6 +61,12 @@ public:
     std::deque<std::string> folders_to_search;
     // Answers for the next questions about unwritten changes on closing (Stay when empty).
     std::deque<UnwrittenChangesAnswer> unwritten_changes_answers;
+    // Answers for the next backup lists (nothing when empty: cancelled) and restore questions
+    // (no when empty).
+    std::deque<std::optional<std::size_t>> backup_choices;
+    std::deque<bool> restore_answers;
+    // Run while the restore question is open, before it is answered: what the game does then.
+    std::function<void()> while_asking_restore;
 
     // Every call so far, one line each.
     const std::vector<std::string>& transcript() const { return m_transcript; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The backups of one save file as this tool names them beside it: progress.<date>.<time>.orig
+// (the game's own file, kept before a write) and progress.<date>.<time>.mod (a copy of what this
+// tool wrote). Each is read to show its main values; one that is not a save of the game, or
+// cannot be read, is listed with the reason it cannot be restored. Everything goes through
+// FileSystem::current(); a failure to list the folder is thrown as FileSystemError.
+class SaveBackups {
+public:
+    using Path = std::filesystem::path;
+    using Bytes = std::vector<std::uint8_t>;
+
+    enum class Kind { GameOriginal, WrittenByThisApp };
+
+    // What a save shows of itself in the list.
+    struct Values {
+        std::uint32_t heart_quarters = 0;
+        std::uint32_t arrows = 0;
+        std::uint32_t rupees = 0;
+    };
+
+    struct Backup {
+        std::string name;
+        Path path; // where it lies
+        Kind kind = Kind::GameOriginal;
+        std::string date_and_time;    // from the name: "2026/12/14 21:03:05"
+        std::optional<Values> values; // set when it is a save of the game
+        std::string problem;          // why it cannot be restored; empty when it can
+
+        bool restorable() const { return values.has_value(); }
+    };
+
+    // The backups beside the save file (beside the file it leads to, when it is a link), the
+    // newest first; at the same second this tool's copy comes before the game's original.
+    static std::vector<Backup> list(const Path& save_file_abs_path);
+
+    // The values of bytes that are a save of the game; otherwise nothing, with the reason.
+    static std::optional<Values> values_of(const Bytes& bytes, std::string* problem = nullptr);
+};

@@ -1,0 +1,136 @@
+// The three helpers beside the specified flows, through the real window and the real
+// controller: the folder of the save slots found by the search on a first start, a backup
+// restored from the slot table, and the question on closing with unwritten changes.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "demo_saves/save_builder.h"
+#include "game_specific_constants.h"
+#include "gui_general/dialogs.h"
+#include "gui_specific/frame_for_item_restore.h"
+#include "gui_specific/gui_main.h"
+#include "gui_support/find_child.h"
+#include "local_time.h"
+#include "main.h"
+#include "model/save_folder_search.h"
+#include "support/fake_home.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes read_bytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class FeaturesInTheWindow : public ::testing::Test {
+protected:
+    FeaturesInTheWindow()
+        : original_directory(fs::current_path()), home(temp.path() / "home"), fake_home(home) {
+        slot_parent = home / ".local" / "share" / "some-emulator" / "nand" / "user" / "save" / "0" /
+                      "1" / SaveFolderSearch::TITLE_ID;
+        fs::create_directories(slot_parent / "slot_00");
+        SaveBuilder::write(slot_parent / "slot_00" / SAVE_FILE_NAME, SaveSpec{});
+        backup = "progress." + format_local_time(1686830400.0, "%Y%m%d.%H%M%S") + ".orig";
+        SaveBuilder::write(slot_parent / "slot_00" / backup, [] {
+            SaveSpec spec;
+            spec.rupees = 42;
+            return spec;
+        }());
+        work = temp.path() / "work";
+        fs::create_directories(work);
+        fs::create_directory_symlink(original_directory / "images", work / "images");
+        fs::current_path(work);
+    }
+    ~FeaturesInTheWindow() override {
+        fs::current_path(original_directory);
+        Dialogs::reset_test_seam();
+    }
+
+    QString messages() const {
+        return find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes")
+            ->toPlainText();
+    }
+    void click(const char* name) {
+        auto* button = find_child<QPushButton>(gui->window(), name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void use_the_window() {
+        // The first start found the slot_parent; nothing is remembered until confirmed.
+        EXPECT_EQ(find_child<QPlainTextEdit>(gui->window(), "textbox_save_slots_directory")
+                      ->toPlainText()
+                      .toStdString(),
+                  slot_parent.string());
+        EXPECT_FALSE(fs::exists(work / PERSIST_PATH_FILENAME));
+        click("confirm_button");
+        EXPECT_TRUE(fs::exists(work / PERSIST_PATH_FILENAME));
+
+        // The backup list, the one question, the restore.
+        Dialogs::queue_choice_answer(0);
+        Dialogs::queue_box_answer(true);
+        click("newest_slot_backups_button");
+        const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0].kind, "list");
+        EXPECT_TRUE(shown[0].text.contains("the game's original   hearts: 3.0, arrows: 120, "
+                                           "rupees: 42"));
+        EXPECT_EQ(shown[1].kind, "question");
+        EXPECT_EQ(shown[1].title, "Restore a backup");
+        EXPECT_EQ(read_bytes(slot_parent / "slot_00" / SAVE_FILE_NAME),
+                  read_bytes(slot_parent / "slot_00" / backup));
+        EXPECT_TRUE(messages().contains("Restored slot_00 from the backup:"));
+
+        // An unwritten change keeps the window open when the user stays.
+        click("newest_slot_button");
+        for (QPushButton* button : gui->window()->findChildren<QPushButton*>()) {
+            if (button->accessibleName() == QString::fromStdString(SWORD_DURABILITY)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+        Dialogs::queue_choice_answer(static_cast<int>(Dialogs::UnwrittenChanges::Stay));
+        EXPECT_FALSE(gui->window()->close());
+        EXPECT_TRUE(gui->window()->isVisible());
+        Dialogs::queue_choice_answer(static_cast<int>(Dialogs::UnwrittenChanges::Discard));
+    }
+
+    TempDir temp;
+    fs::path original_directory;
+    fs::path home;
+    FakeHome fake_home;
+    fs::path slot_parent;
+    fs::path work;
+    std::string backup;
+    GUIMain* gui = nullptr;
+};
+
+TEST_F(FeaturesInTheWindow, FoundRestoredAndNotClosedOverUnwrittenChanges) {
+    bool drove = false;
+    QTimer::singleShot(0, [&] {
+        use_the_window();
+        drove = true;
+        gui->window()->close(); // discards, and the program ends
+    });
+    Main controller([&](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
+        auto view = std::make_unique<GUIMain>(listener);
+        gui = view.get();
+        return view;
+    });
+    ASSERT_TRUE(drove);
+    EXPECT_FALSE(Dialogs::has_queued_answers());
+    EXPECT_EQ(controller.save_data, nullptr);
+}
+
+} // namespace
