@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Screenshots of the three modes, taken from the real program on a virtual display and driven
-# from the keyboard alone, as a user without a mouse would go:
+# Screenshots of the three modes and of the three helpers beside them, taken from the real
+# program on a virtual display and driven from the keyboard alone, as a user without a mouse
+# would go:
 #
 #   docs/screenshots/directory_selection.png  start-up, with a remembered save-slot directory
 #   docs/screenshots/directory_help.png       the same after the info button (the help text)
 #   docs/screenshots/slot_table.png           the demo slots, with opening from older slots on
 #   docs/screenshots/item_restore.png         an older slot opened and its swords restored
+#   docs/screenshots/find_save_slots.png      the chooser after "Find save slots automatically",
+#                                             in a fake home with two emulator-like trees
+#   docs/screenshots/restore_backup.png       the backups of the newest demo slot, one broken
+#   docs/screenshots/unwritten_changes.png    the question on closing with an unwritten change
 #
-# The slots are the demo slots of tools/make_demo_saves, written into a temporary directory;
-# nothing of the user's is read or written.
+# The slots are the demo slots of tools/make_demo_saves, written into a temporary directory, and
+# HOME points there too; nothing of the user's is read or written.
 #
 #     ./scripts/screenshot.sh [build directory, default build/]
 #
-# Needs xvfb-run, xdotool, xwd (x11-apps) and python3.
+# Needs xvfb-run, xdotool, xwd (x11-apps), python3 and libX11.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$(realpath -m "${1:-$root/build}")"
@@ -33,91 +38,156 @@ fi
 # From here on, inside the virtual display.
 work="$(mktemp -d)"
 program_pid=""
-cleanup() {
+stop_program() {
     if [ -n "$program_pid" ]; then
         kill "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
+        program_pid=""
     fi
-    rm -rf "$work"
 }
-trap cleanup EXIT
+trap 'stop_program; rm -rf "$work"' EXIT
 
-# A working directory like the project's root: the images, and the remembered demo slots, at a
-# path shaped like an emulator's.
-slots="$work/emulator/user/save/0000000000000000/1"
-mkdir -p "$slots"
-"$build_dir/tools/make_demo_saves" "$slots" >/dev/null
-ln -s "$root/images" "$work/images"
-printf '%s' "$slots" >"$work/brallowicktotk.path"
+title_id=0100F2C0115B6000
+home="$work/home"
+demo_slots() {
+    mkdir -p "$1"
+    "$build_dir/tools/make_demo_saves" "$1" >/dev/null
+}
 
-(cd "$work" && exec "$build_dir/src/brallowick-totk") >"$work/program.log" 2>&1 &
-program_pid=$!
-window_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brallowick Mendrevy - TOTK$' |
-    head -n 1)" || true
-if [ -z "$window_id" ]; then
-    echo "The program's window did not come up:" >&2
-    cat "$work/program.log" >&2
-    exit 1
-fi
-sleep 1
-# There is no window manager to give the window the keyboard focus.
-xdotool windowfocus --sync "$window_id"
+# Starts the program in a fresh working directory (with the images, and the remembered slots
+# when given) and waits for its window.
+start() {
+    local run="$work/run$1" remembered="${2:-}"
+    mkdir -p "$run"
+    ln -s "$root/images" "$run/images"
+    [ -z "$remembered" ] || printf '%s' "$remembered" >"$run/brallowicktotk.path"
+    (cd "$run" && HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= exec "$build_dir/src/brallowick-totk") \
+        >"$run/program.log" 2>&1 &
+    program_pid=$!
+    window_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brallowick Mendrevy - TOTK$' |
+        head -n 1)" || true
+    if [ -z "$window_id" ]; then
+        echo "The program's window did not come up:" >&2
+        cat "$run/program.log" >&2
+        exit 1
+    fi
+    sleep 1
+    # There is no window manager to give the window the keyboard focus.
+    xdotool windowfocus --sync "$window_id"
+}
 
-# Keys go to the window one by one, each handled before the next.
-press() {
-    xdotool key --window "$window_id" --delay 150 "$@"
+# Keys go to a window one by one, each handled before the next.
+press_in() {
+    local target="$1"
+    shift
+    xdotool key --window "$target" --delay 150 "$@"
     sleep 0.8
 }
+press() { press_in "$window_id" "$@"; }
 
-# The window's own contents as PNG (xwd gives a raw dump; python3 writes the PNG).
+# The id of the dialog with this exact title, once it is shown.
+dialog() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
 grab() {
-    xwd -silent -id "$window_id" >"$work/window.xwd"
-    python3 - "$work/window.xwd" "$1" <<'PYTHON'
-import struct, sys, zlib
-source, target = sys.argv[1], sys.argv[2]
-data = open(source, "rb").read()
-fields = struct.unpack(">25I", data[:100])
-header_size, width, height = fields[0], fields[4], fields[5]
-byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
-if bits_per_pixel not in (24, 32):
-    sys.exit("expected a 24- or 32-bit screen, got %d bits per pixel" % bits_per_pixel)
-step = bits_per_pixel // 8
-pixels = data[header_size + 12 * ncolors:]
-rows = []
-for y in range(height):
-    line = pixels[y * bytes_per_line : y * bytes_per_line + step * width]
-    out = bytearray(b"\0")
-    for i in range(0, len(line), step):
-        if byte_order == 0:  # least significant byte first: blue, green, red
-            b, g, r = line[i], line[i + 1], line[i + 2]
-        else:
-            r, g, b = line[i + step - 3], line[i + step - 2], line[i + step - 1]
-        out += bytes((r, g, b))
-    rows.append(bytes(out))
-def chunk(kind, body):
-    return (struct.pack(">I", len(body)) + kind + body +
-            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
-open(target, "wb").write(png)
+    xwd -silent -id "$1" >"$work/window.xwd"
+    python3 "$root/scripts/xwd_to_png.py" "$work/window.xwd" "$2"
+    echo "wrote $2"
+}
+
+# Asks the window to close, as a window manager's close button does.
+close_window() {
+    python3 - "$1" <<'PYTHON'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.POINTER(Event)]
+x.XFlush.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
 PYTHON
-    echo "wrote $1"
+    sleep 1
 }
 
 mkdir -p "$out_dir"
-grab "$out_dir/directory_selection.png"
+
+# The modes, from a working directory like the project's root: the images, and the remembered
+# demo slots at a path shaped like an emulator's.
+slots="$work/emulator/user/save/0000000000000000/1"
+demo_slots "$slots"
+start 0 "$slots"
+grab "$window_id" "$out_dir/directory_selection.png"
 # Directory selection: the first Tab reaches "Confirm directory and continue", the second the
 # info button, which adds the help to the message panel.
 press Tab Tab space
-grab "$out_dir/directory_help.png"
+grab "$window_id" "$out_dir/directory_help.png"
 # Back to the confirm button, which goes on to the slot table.
 press shift+Tab space
 # Slot table: Tab reaches "Refresh"; three more reach the older-slots switch, which turns it on.
 press Tab Tab Tab Tab space
-grab "$out_dir/slot_table.png"
-# Eight back is the first row button, which opens the second newest slot (the newest one was
-# written by this tool and has nothing left to restore). In the item restore panel the first Tab
-# reaches the sword image.
-press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+grab "$window_id" "$out_dir/slot_table.png"
+# Thirteen back (three buttons under the table, then two per older row) is the first row's
+# "Open save file", which opens the second newest slot (the newest one was written by this tool
+# and has nothing left to restore). In the item restore panel the first Tab reaches the sword
+# image.
+press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 press Tab space
-grab "$out_dir/item_restore.png"
+grab "$window_id" "$out_dir/item_restore.png"
+stop_program
+
+# 1. Two emulator-like trees in the fake home; the first start fills the directory area with
+# the newest, and the search button (the fifth Tab) offers both.
+demo_slots "$home/.local/share/emulator-a/nand/user/save/0000000000000000/1/$title_id"
+demo_slots "$home/.var/app/org.example.Emulator/data/emulator-b/nand/user/save/0000000000000000/1/$title_id"
+touch "$home/.var/app/org.example.Emulator/data/emulator-b/nand/user/save/0000000000000000/1/$title_id/slot_04/progress.sav"
+start 1
+press Tab Tab Tab Tab Tab space
+grab "$(dialog 'Save slots found')" "$out_dir/find_save_slots.png"
+stop_program
+
+# 2. The demo slots, with a broken backup beside the newest slot's save. Confirm goes on to the
+# slot table, where the fifth Tab reaches "Backups of the newest slot...".
+newest="$(ls -t "$slots"/slot_*/progress.sav | head -n 1 | xargs dirname)"
+printf 'not a save' >"$newest/progress.20230520.101500.orig"
+start 2 "$slots"
+press Tab space
+press Tab Tab Tab Tab Tab space
+backups="$(dialog "Backups of $(basename "$newest")")"
+press_in "$backups" Down
+grab "$backups" "$out_dir/restore_backup.png"
+stop_program
+
+# 3. The second newest slot opened (the newest was written by this tool and has nothing left to
+# restore): the fourth Tab turns on opening from older slots, thirteen back is the first row's
+# "Open save file". Its swords restored (the sword image is the first Tab there), and the window
+# closed.
+start 3 "$slots"
+press Tab space
+press Tab Tab Tab Tab space
+press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+press Tab space
+close_window "$window_id"
+grab "$(dialog 'Unwritten changes')" "$out_dir/unwritten_changes.png"
+stop_program
