@@ -376,10 +376,16 @@ TEST_F(ControllerTest, SaveRemovedBeforeWritingKeepsTheChangesForAnotherTry) {
     EXPECT_EQ(view->mode(), "item restore");
     EXPECT_TRUE(names_ending_with(save.parent_path(), "").empty());
 
-    // The game puts it back; the write goes through.
-    make_slot("slot_00");
+    // The game saves the slot anew: that save is opened with the change applied again instead of
+    // being replaced, and the next write goes through.
+    const SaveSpec newer = spec_with([](SaveSpec& s) { s.hearts = 20; });
+    make_slot("slot_00", newer, GAME_TIME + 60);
     main->on_write_save_data_to_file_request();
-    EXPECT_EQ(read_bytes(save), SaveBuilder::build(SWORDS_RESTORED));
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build(newer));
+    main->on_write_save_data_to_file_request();
+    SaveSpec newer_with_swords_restored = newer;
+    newer_with_swords_restored.swords = SWORDS_RESTORED.swords;
+    EXPECT_EQ(read_bytes(save), SaveBuilder::build(newer_with_swords_restored));
     EXPECT_EQ(view->mode(), "slot table");
     EXPECT_FALSE(main->save_data);
 }
