@@ -209,13 +209,9 @@ void Main::_write_changes() {
                                  "changes.");
             return;
         }
-        _refresh_save_slot_table();
-        gui->enter_slot_table_mode();
-    } else {
-        gui->enter_directory_select_mode();
     }
-    save_data.reset();
-    current_data_from_slot = false;
+    // Written: the save is closed as a discarded one is, back to where it was opened from.
+    _discard_save_data();
 }
 
 void Main::_discard_save_data_and_reload() {
