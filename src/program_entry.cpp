@@ -27,9 +27,11 @@ const char* const DISPLAY_FAILED_HELP =
     "brallowick-totk could not open its window (see the message above).\n"
     "If this machine has no screen, " UNDER_A_VIRTUAL_DISPLAY;
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 bool is_set(const char* name) {
     return !qEnvironmentVariableIsEmpty(name);
 }
+#endif
 
 // Qt ends the program when it cannot reach a display; say so plainly first, before it would.
 bool display_is_missing() {

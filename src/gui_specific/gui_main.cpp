@@ -22,9 +22,14 @@
 
 namespace {
 
-// Paths go to the controller in the file system's own encoding.
+// Paths go to the controller as its path text: UTF-8 on Windows, elsewhere the file system's
+// own encoding.
 std::string native_path(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
     return QFile::encodeName(path).toStdString();
+#endif
 }
 
 QString text_of(const std::string& text) {

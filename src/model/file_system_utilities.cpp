@@ -3,6 +3,7 @@
 #include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
+#include "model/path_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,7 +32,7 @@ Path directory_of(const Path& file) {
 }
 
 std::string stem_of(const Path& file) {
-    return file.stem().string();
+    return text_of_path(file.stem());
 }
 
 // A hidden name beside the target. Backup patterns begin with the stem's letters, so a name
@@ -49,10 +50,10 @@ Path temporary_path_for(const Path& target) {
     }
     // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
     std::string name(1, '.');
-    name += target.filename().string();
+    name += text_of_path(target.filename());
     name += ".tmp-";
     name += tail;
-    return directory_of(target) / name;
+    return directory_of(target) / path_of_text(name);
 }
 
 bool is_name_taken(const FileSystemError& error) {
@@ -160,7 +161,7 @@ Replacement replacement_for(FileSystem& file_system, const Path& target) {
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions & any_write) == fs::perms::none) {
         throw FileSystemError(FileSystemError::COULD_NOT_WRITE, target,
-                              std::error_code(EACCES, std::system_category()));
+                              std::error_code(EACCES, std::generic_category()));
     }
     return Replacement{status.permissions, status.owner, std::nullopt};
 }
@@ -213,7 +214,7 @@ std::string FileSystemUtilities::rename_original_save_file(const Path& save_file
     const FileSystem::FileStatus original = file_system.status(save_file);
     const std::string orig_name =
         backup_name(stem_of(save_file), original.modified.seconds, ORIG_SUFFIX);
-    const Path orig_path = directory / orig_name;
+    const Path orig_path = directory / path_of_text(orig_name);
 
     // The game may not have flushed its file; it is on disk before it is trusted as the backup.
     file_system.flush_file(save_file);
@@ -243,7 +244,7 @@ std::string FileSystemUtilities::write_bytearray_to_save_file(const Bytes& bytea
     const double started = current_epoch_seconds();
     const std::string mod_name = _backup_name_for_modified_file(stem_of(save_file), started);
 
-    write_file_atomically(bytearray, directory / mod_name);
+    write_file_atomically(bytearray, directory / path_of_text(mod_name));
     // The save file is dated with the time in the copy's name, so that this tool recognises
     // its own write however long the flushes take.
     Replacement replacement = replacement_for(file_system, save_file);
@@ -292,7 +293,7 @@ std::vector<std::string> FileSystemUtilities::delete_files_by_pattern_low_to_hig
     }
     std::reverse(deleted.begin(), deleted.end());
     for (const std::string& name : deleted) {
-        file_system.remove(dir_abs_path / name);
+        file_system.remove(dir_abs_path / path_of_text(name));
     }
     return deleted;
 }

@@ -2,10 +2,11 @@
 
 #include "model/file_system.h"
 
-// The file system of a POSIX system. Each operating-system call sits in one small function of
-// its own in the source and goes through the PosixCalls table (model/posix_calls.h), where a
-// test can make it fail. Interrupted calls are repeated; every other failure is thrown as a
-// FileSystemError.
+// The operating system's file system. One source file per platform implements it, and the build
+// picks one. real_file_system.cpp, for POSIX systems, sends each call through the PosixCalls
+// table (model/posix_calls.h), where a test can make it fail, and repeats interrupted calls.
+// windows_file_system.cpp repeats, for about a second, calls refused while another program
+// holds the file. Every other failure is thrown as a FileSystemError.
 class RealFileSystem : public FileSystem {
 public:
     Bytes read_file(const Path& path) override;
