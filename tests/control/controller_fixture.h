@@ -7,19 +7,18 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "demo_saves/save_builder.h"
 #include "game_specific_constants.h"
 #include "local_time.h"
 #include "main.h"
+#include "support/platform.h"
 #include "support/recording_view.h"
 #include "support/temp_dir.h"
 
@@ -48,11 +47,9 @@ inline void write_text(const Path& path, const std::string& text) {
 }
 
 inline void set_modification_time(const Path& path, double seconds) {
-    timespec times[2]{};
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = static_cast<time_t>(std::floor(seconds));
-    times[1].tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << std::strerror(errno);
+    const double whole = std::floor(seconds);
+    set_file_modification_time(path, static_cast<std::int64_t>(whole),
+                               static_cast<std::int64_t>((seconds - whole) * 1e9));
 }
 
 // The backup name the store gives for this time, made here independently from local time.

@@ -362,7 +362,7 @@ TEST_F(ControllerTest, SaveRemovedBeforeWritingKeepsTheChangesForAnotherTry) {
     const auto calls = view->since_clear();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], "warning: accepted");
-    const std::string reason = std::strerror(ENOENT);
+    const std::string reason = reason_for_a_missing_file();
     EXPECT_THAT(calls[1], ::testing::StartsWith("popup: Writing the save failed\n"));
     EXPECT_THAT(calls[2], ::testing::StartsWith("message: \nWriting the save failed: "));
     for (const auto& call : {calls[1], calls[2]}) {

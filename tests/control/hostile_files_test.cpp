@@ -259,6 +259,9 @@ TEST_F(HostileDirectoryTest, ADirectoryNamedLikeTheSaveIsNotFoundAndCannotBeRead
 // A slot that is a link to itself names no directory: it is left out like any other entry
 // that is not a slot, and the rest of the directory works.
 TEST_F(HostileDirectoryTest, ASlotThatIsALinkLoopIsLeftOut) {
+    if (!can_make_directory_links()) {
+        GTEST_SKIP() << "this system makes no symbolic links";
+    }
     make_slot("slot_00");
     std::filesystem::create_directory_symlink("slot_99", saves() / "slot_99");
     std::filesystem::create_directory_symlink("slot_b", saves() / "slot_a");
@@ -278,6 +281,9 @@ TEST_F(HostileDirectoryTest, ASlotThatIsALinkLoopIsLeftOut) {
 
 // Only a loop and nothing else: not a save-slot directory, said plainly.
 TEST_F(HostileDirectoryTest, ADirectoryWithOnlyALinkLoopHoldsNoSlots) {
+    if (!can_make_directory_links()) {
+        GTEST_SKIP() << "this system makes no symbolic links";
+    }
     std::filesystem::create_directory_symlink("slot_99", saves() / "slot_99");
     start();
     view->clear();
@@ -289,6 +295,9 @@ TEST_F(HostileDirectoryTest, ADirectoryWithOnlyALinkLoopHoldsNoSlots) {
 }
 
 TEST_F(HostileDirectoryTest, SlotNamesThatAreNotUtf8AreListedAndOpen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: there are no bytes that are not UTF-8";
+#endif
     const std::string name = "slot_\xFF\xFE\x80";
     const Path save = make_slot(name);
     const std::vector<SlotEntry> rows = choose_saves();

@@ -105,7 +105,7 @@ protected:
         }
         original_save = read_bytes(slot_directory / "slot_01" / SAVE_FILE_NAME);
         std::ofstream(work / PERSIST_PATH_FILENAME, std::ios::binary) << slot_directory.string();
-        fs::create_directory_symlink(original_directory / "images", work / "images");
+        fs::copy(original_directory / "images", work / "images");
         fs::current_path(work);
     }
 

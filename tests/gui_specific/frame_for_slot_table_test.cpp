@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,12 +30,8 @@ constexpr double MAY_20_2023 = 1684591402.0;
 
 // Formats the way the table must, independently of the program's own helper.
 std::string local_date(double seconds) {
-    const std::time_t whole = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    localtime_r(&whole, &parts);
-    char text[64];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &parts);
-    return text;
+    const auto whole = static_cast<qint64>(seconds);
+    return QDateTime::fromSecsSinceEpoch(whole).toString("yyyy/MM/dd HH:mm:ss").toStdString();
 }
 
 // A label's width in characters, as the table asked for it.

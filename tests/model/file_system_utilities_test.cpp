@@ -4,9 +4,11 @@
 #include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
+#include "model/path_text.h"
 #include "model/real_file_system.h"
 #include "model/save_file_store.h"
 #include "support/faulty_file_system.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -35,31 +36,6 @@ using Operation = FaultyFileSystem::Operation;
 const std::string ORIG_PATTERN = "progress\\.\\d{8}\\.\\d{6}\\.orig";
 const std::string MOD_PATTERN = "progress\\.\\d{8}\\.\\d{6}\\.mod";
 
-// Sets the time zone for the life of the object, so local times are known.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* previous = std::getenv("TZ")) {
-            m_previous = previous;
-        }
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (m_previous) {
-            setenv("TZ", m_previous->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TimeZone(const TimeZone&) = delete;
-    TimeZone& operator=(const TimeZone&) = delete;
-
-private:
-    std::optional<std::string> m_previous;
-};
-
 std::tm make_tm(int year, int month, int day, int hour, int minute, int second) {
     std::tm parts{};
     parts.tm_year = year - 1900;
@@ -69,11 +45,6 @@ std::tm make_tm(int year, int month, int day, int hour, int minute, int second) 
     parts.tm_min = minute;
     parts.tm_sec = second;
     return parts;
-}
-
-std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second) {
-    std::tm parts = make_tm(year, month, day, hour, minute, second);
-    return static_cast<std::int64_t>(timegm(&parts));
 }
 
 void write_bytes(const fs::path& path, const Bytes& bytes) {
@@ -124,12 +95,6 @@ std::vector<std::string> temporary_names_in(const fs::path& directory) {
         }
     }
     return hidden;
-}
-
-ino_t inode_of(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_ino;
 }
 
 bool same_time(const FileTime& a, const FileTime& b) {
@@ -204,6 +169,9 @@ TEST(BackupNameTest, UsesLocalTimeAndCutsTheFraction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
+        if (!TimeZone::can_set(c.zone)) {
+            continue; // Windows: the system's zone only
+        }
         const TimeZone zone(c.zone);
         const std::string name =
             c.original ? FileSystemUtilities::_backup_name_for_original_file("progress", c.seconds)
@@ -310,8 +278,8 @@ TEST_F(FileSystemUtilitiesTest, TheKeptOriginalIsAFileOfItsOwnThatLaterSavesLeav
     const GameSave save = make_game_save(m_dir.path());
     FileSystemUtilities::rename_original_save_file(save.path);
     const fs::path orig = m_dir.path() / save.orig_name;
-    EXPECT_NE(inode_of(orig), inode_of(save.path));
-    EXPECT_EQ(fs::status(orig).permissions(), fs::perms(0640));
+    EXPECT_FALSE(fs::equivalent(orig, save.path));
+    EXPECT_EQ(fs::status(orig).permissions(), kept_permissions(fs::perms(0640)));
 
     // The game saves in place, and the user copies a backup over the save: the backup stays.
     write_bytes(save.path, pattern_bytes(300, 3));
@@ -375,7 +343,7 @@ TEST_F(FileSystemUtilitiesTest, WriteLeavesTheDescribedEndState) {
     EXPECT_EQ(read_bytes(m_dir.path() / mod_name), modified);
     EXPECT_EQ(read_bytes(m_dir.path() / orig_name), save.bytes);
     EXPECT_TRUE(same_time(mtime_of(m_dir.path() / orig_name), save.modified));
-    EXPECT_EQ(fs::status(save.path).permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(save.path).permissions(), kept_permissions(fs::perms(0640)));
     // The save file carries the second in the copy's name, so its own write is recognised.
     EXPECT_EQ(FileSystemUtilities::_backup_name_for_modified_file(
                   "progress", static_cast<double>(mtime_of(save.path).seconds)),
@@ -441,12 +409,12 @@ TEST_F(FileSystemUtilitiesTest, AtomicWriteKeepsTheBitsOfTheFileItReplaces) {
     fs::permissions(existing, fs::perms(0666));
     FileSystemUtilities::write_file_atomically({4, 5, 6}, existing);
     EXPECT_EQ(read_bytes(existing), (Bytes{4, 5, 6}));
-    EXPECT_EQ(fs::status(existing).permissions(), fs::perms(0666));
+    EXPECT_EQ(fs::status(existing).permissions(), kept_permissions(fs::perms(0666)));
 
     const fs::path fresh = m_dir.path() / "fresh.txt";
     FileSystemUtilities::write_file_atomically({}, fresh);
     EXPECT_EQ(read_bytes(fresh), Bytes{});
-    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(fresh).permissions(), kept_permissions(fs::perms(0644)));
     EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
 }
 
@@ -470,6 +438,25 @@ TEST_F(FileSystemUtilitiesTest, OwnWriteIsRecognisedHoweverLongItTakes) {
     FileSystemUtilities::rename_original_save_file(save.path);
     FileSystemUtilities::write_bytearray_to_save_file(pattern_bytes(100, 9), save.path);
     EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save.path));
+}
+
+// A user folder with accented letters, a folder named in Japanese: every step works there.
+TEST_F(FileSystemUtilitiesTest, EveryStepWorksUnderANameInAnyScript) {
+    const fs::path directory = m_dir.path() / path_of_text("Jos\xC3\xA9") /
+                               path_of_text("\xE3\x82\xBB\xE3\x83\xBC\xE3\x83\x96");
+    fs::create_directories(directory);
+    const GameSave save = make_game_save(directory);
+
+    EXPECT_EQ(FileSystemUtilities::rename_original_save_file(save.path), save.orig_name);
+    const std::string mod_name =
+        FileSystemUtilities::write_bytearray_to_save_file(pattern_bytes(100, 4), save.path);
+    EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save.path));
+    EXPECT_EQ(names_in(directory),
+              (std::set<std::string>{"progress.sav", save.orig_name, mod_name}));
+    EXPECT_EQ(read_bytes(directory / save.orig_name), save.bytes);
+    EXPECT_EQ(read_bytes(save.path), pattern_bytes(100, 4));
+    EXPECT_EQ(FileSystemUtilities::delete_files_by_pattern_low_to_high(ORIG_PATTERN, directory, 0),
+              std::vector<std::string>{});
 }
 
 // ---- Pruning ----
@@ -532,7 +519,7 @@ TEST_F(FileSystemUtilitiesTest, PruningDeletesAllButTheHighestWholeNameMatches) 
         SCOPED_TRACE(c.label);
         const TempDir dir;
         for (const std::string& name : c.names) {
-            write_bytes(dir.path() / name, {1});
+            write_bytes(dir.path() / path_of_text(name), {1});
         }
         EXPECT_EQ(
             FileSystemUtilities::delete_files_by_pattern_low_to_high(c.pattern, dir.path(), c.keep),
@@ -572,8 +559,9 @@ TEST_F(FileSystemUtilitiesTest, PruningAMissingDirectoryIsAnErrorNamingIt) {
         FileSystemUtilities::delete_files_by_pattern_low_to_high(MOD_PATTERN, missing, 4);
         FAIL() << "no error";
     } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
         EXPECT_EQ(std::string(error.what()),
-                  "could not list " + missing.string() + ": No such file or directory");
+                  "could not list " + missing.string() + ": " + error.code().message());
     }
 }
 
@@ -598,7 +586,7 @@ TEST(FileSystemTest, OverridesNestAndRestore) {
 
 TEST(FileSystemTest, ErrorReadsAsActionPathAndReason) {
     const FileSystemError error("could not rename", "/x/progress.sav",
-                                std::error_code(EACCES, std::system_category()));
+                                std::error_code(EACCES, std::generic_category()));
     EXPECT_EQ(std::string(error.what()), "could not rename /x/progress.sav: Permission denied");
     EXPECT_EQ(error.reason(), "Permission denied");
 }

@@ -7,9 +7,13 @@
 #
 # "starts": the program is still running after a few seconds and has written no error; it is
 # then ended. The program reads no command line and no environment, so it is watched from
-# outside. Run it with QT_QPA_PLATFORM=offscreen when there is no display.
+# outside. Run it with QT_QPA_PLATFORM=offscreen when there is no display. A program of another
+# system is started through the runner named by BRALLOWICK_RUNNER (Wine for Windows programs).
 set -euo pipefail
-program="$1"
+program=("$1")
+if [ -n "${BRALLOWICK_RUNNER:-}" ]; then
+    program=("$BRALLOWICK_RUNNER" "$1")
+fi
 expectation="$2"
 settle_seconds=4
 
@@ -36,7 +40,7 @@ starts | starts-beside-broken)
             echo "not a picture" >"images/${name}_60.png"
         done
     fi
-    "$program" 2>"$work/stderr" &
+    "${program[@]}" 2>"$work/stderr" &
     pid=$!
     for _ in $(seq 1 $((settle_seconds * 10))); do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -59,7 +63,7 @@ starts | starts-beside-broken)
 stops)
     expected_text="$3"
     status=0
-    timeout 60 "$program" 2>"$work/stderr" || status=$?
+    timeout 60 "${program[@]}" 2>"$work/stderr" || status=$?
     if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
         echo "FAIL: expected the program to stop at start-up, but its status was $status" >&2
         exit 1

@@ -86,7 +86,7 @@ void FaultyFileSystem::enter(Operation operation, const char* action, const Path
             }
             ++m_fired;
             throw FileSystemError(action, path,
-                                  std::error_code(plan.error_number, std::system_category()));
+                                  std::error_code(plan.error_number, std::generic_category()));
         }
     }
 }
