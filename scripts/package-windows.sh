@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Windows program in its packaged form (images inside) and packs
+# brallowick-totk-<version>-windows-x64.zip into build-windows-package/ (or the folder given as
+# $1): the program, exactly the Qt and MinGW DLLs it loads, a short README.txt and the licences.
+# Prints the zip's path on its last line.
+#
+#     ./scripts/package-windows.sh
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="$(realpath -m "${1:-$root/build-windows-package}")"
+"$root/scripts/build-windows.sh" "$build_dir" -DBRALLOWICK_PACKAGED=ON -DBRALLOWICK_BUILD_TESTS=OFF
+qt="$("$root/scripts/windows-qt.sh")"
+program="$build_dir/project/src/brallowick-totk.exe"
+# The start-up checks of the packaged program, under Wine.
+(cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >/dev/null) || {
+    echo "the packaged Windows program failed its start-up checks" >&2
+    (cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >&2) || true
+    exit 1
+}
+
+version="$(sed -n 's/^project(BrallowickMendrevy VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+name="brallowick-totk-$version-windows-x64"
+stage="$build_dir/$name"
+rm -rf "$stage" "$build_dir/$name.zip"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/LICENSES"
+
+strip="x86_64-w64-mingw32-strip"
+"$strip" --strip-unneeded -o "$stage/brallowick-totk.exe" "$program"
+cp "$qt"/bin/Qt6Core.dll "$qt"/bin/Qt6Gui.dll "$qt"/bin/Qt6Widgets.dll "$stage/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+compiler=x86_64-w64-mingw32-g++-posix
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    cp "$("$compiler" -print-file-name="$dll")" "$stage/"
+done
+
+# Exactly what is loaded: every DLL shipped is imported by the program or a shipped DLL (or is
+# one of the two plugins, which Qt loads by name), and every DLL imported is shipped or is part
+# of Windows.
+imports() { x86_64-w64-mingw32-objdump -p "$@" | sed -n 's/^\s*DLL Name: //p' | sort -u; }
+shipped="$(cd "$stage" && ls *.dll | sort)"
+needed="$(imports "$stage"/brallowick-totk.exe "$stage"/*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll)"
+missing="$(comm -13 <(echo "$shipped" | tr 'A-Z' 'a-z') <(echo "$needed" | tr 'A-Z' 'a-z') |
+    grep -viE '^(api-ms-win-|kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|msvcrt|ws2_32|winmm|version|imm32|uxtheme|dwmapi|comdlg32|netapi32|userenv|mpr|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|setupapi|authz|shlwapi|winspool|wtsapi32|comctl32|shcore|ntdll|rpcrt4|uiautomationcore|crypt32|bcrypt)\.dll$' || true)"
+unused="$(comm -23 <(echo "$shipped" | tr 'A-Z' 'a-z') <(echo "$needed" | tr 'A-Z' 'a-z'))"
+if [ -n "$missing" ] || [ -n "$unused" ]; then
+    echo "the zip's DLLs do not match what the program loads; missing: [$missing] unused: [$unused]" >&2
+    exit 1
+fi
+
+cp "$root/LICENSE" "$stage/LICENSE.txt"
+cp "$qt/LICENSES/LGPL-3.0-only.txt" "$stage/LICENSES/Qt-LGPL-3.0-only.txt"
+cp "$root/packaging/windows/README.txt" "$stage/README.txt"
+cat >"$stage/LICENSES/Qt-SOURCE.txt" <<TEXT
+The Qt 6.4.2 libraries in this folder (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll,
+platforms/qwindows.dll, styles/qwindowsvistastyle.dll) are under the GNU Lesser General Public
+License version 3 (Qt-LGPL-3.0-only.txt). They were built unchanged from Debian 12's qt6-base
+source package, version 6.4.2+dfsg-10: https://sources.debian.org/src/qt6-base/6.4.2+dfsg-10/
+(also "apt-get source qt6-base" on Debian 12). The libraries may be replaced by other builds of
+Qt 6.4 with the same names. The MinGW runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,
+libwinpthread-1.dll) come from Debian 12's MinGW-w64 GCC 12 and are under the GCC Runtime
+Library Exception and the MIT licence respectively.
+TEXT
+(cd "$build_dir" && zip -q -r -9 "$name.zip" "$name")
+echo "$build_dir/$name.zip"
