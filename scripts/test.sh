@@ -44,3 +44,6 @@ ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 
 # The save data fuzzer for a bounded time (BRALLOWICK_FUZZ_SECONDS, default 120).
 "$root/scripts/fuzz.sh" "${BRALLOWICK_FUZZ_SECONDS:-120}"
+
+# The Windows program, cross-built and tested under Wine; its zip started from an empty folder.
+"$root/scripts/test-windows.sh"
