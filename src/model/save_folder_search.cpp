@@ -7,6 +7,7 @@
 
 #include "model/file_system.h"
 #include "model/file_system_error.h"
+#include "model/path_text.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ std::optional<SaveFolderSearch::Found> examine_save_folder(FileSystem& file_syst
     bool holds_a_save = false;
     for (const std::string& name : names) {
         if (!SaveFolderSearch::is_slot_folder_name(name) ||
-            !file_system.is_directory(directory / name)) {
+            !file_system.is_directory(directory / path_of_text(name))) {
             continue;
         }
         ++found.slot_count;
-        const Path save = directory / name / SAVE_FILE;
+        const Path save = directory / path_of_text(name) / SAVE_FILE;
         if (file_system.is_regular_file(save)) {
             holds_a_save = true;
             found.newest_save_time =
@@ -115,7 +116,7 @@ SaveFolderSearch::Result SaveFolderSearch::search(const std::vector<Path>& place
                 result.stop = Stop::TimeLimitReached;
                 break;
             }
-            const Path child = current.directory / name;
+            const Path child = current.directory / path_of_text(name);
             if (current.depth + 1 > limits.max_depth || is_skipped(name)) {
                 continue;
             }
@@ -154,7 +155,7 @@ std::vector<Path> SaveFolderSearch::usual_places(Platform platform,
         if (!value || value->empty()) {
             return std::nullopt;
         }
-        return Path(*value);
+        return path_of_text(*value);
     };
     std::vector<Path> places;
     if (platform == Platform::Windows) {
@@ -198,10 +199,19 @@ std::vector<Path> SaveFolderSearch::usual_places() {
     constexpr Platform platform = Platform::Linux;
 #endif
     return usual_places(platform, [](const std::string& name) -> std::optional<std::string> {
+#ifdef _WIN32
+        // The wide form: the narrow one gives the folder in the code page, not as path text.
+        const wchar_t* value = _wgetenv(std::filesystem::path(name).c_str());
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        return text_of_path(std::filesystem::path(value));
+#else
         const char* value = std::getenv(name.c_str());
         if (value == nullptr) {
             return std::nullopt;
         }
         return std::string(value);
+#endif
     });
 }
