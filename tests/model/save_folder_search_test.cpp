@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -125,10 +124,8 @@ protected:
             const Path folder = tree->path() / ("folder" + std::to_string(d));
             std::filesystem::create_directory(folder);
             for (int f = 0; f < 1000; ++f) {
-                const int fd = ::open((folder / std::to_string(f)).c_str(),
-                                      O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-                ASSERT_GE(fd, 0) << std::strerror(errno);
-                ::close(fd);
+                const Path file = folder / std::to_string(f);
+                ASSERT_TRUE(std::ofstream(file).good()) << file;
             }
         }
         make_save_folder(tree->path() / "zz" / "deeper" / TITLE, {{"slot_00", OLDER}});
