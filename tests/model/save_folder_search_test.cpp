@@ -8,11 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "model/file_system.h"
 #include "support/faulty_file_system.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,10 +28,7 @@ const std::string TITLE = SaveFolderSearch::TITLE_ID;
 void touch(const Path& path, double time) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "save";
-    timespec times[2]{};
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = static_cast<time_t>(time);
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << std::strerror(errno);
+    set_file_modification_time(path, static_cast<std::int64_t>(time), 0);
 }
 
 // A save folder with the given slots; a slot with a time holds a save of that time.
