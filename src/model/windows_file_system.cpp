@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,13 @@ const std::error_category& windows_category() {
                           std::error_code(static_cast<int>(error), windows_category()));
 }
 
+// A failure with a reason of the program's own.
+[[noreturn]] void refuse(const char* action, const std::filesystem::path& path, DWORD error,
+                         const std::string& reason) {
+    throw FileSystemError(action, path,
+                          std::error_code(static_cast<int>(error), windows_category()), reason);
+}
+
 // ---- Handles ----
 
 // Closes a handle when it goes out of scope.
@@ -66,6 +75,11 @@ public:
 
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
     HANDLE get() const { return m_handle; }
+    HANDLE release() {
+        const HANDLE handle = m_handle;
+        m_handle = INVALID_HANDLE_VALUE;
+        return handle;
+    }
     // 0 on success, or the system's error.
     DWORD close() {
         if (!valid()) {
@@ -128,8 +142,22 @@ bool names_nothing(DWORD error) {
            error == ERROR_DIRECTORY;
 }
 
-// 0 = nothing, or the attributes of what the path names.
+// 0 = nothing, or the attributes of what the path names, links followed. The attributes of the
+// name itself answer for all but links, without opening the file: a search of a large folder
+// asks this of every entry.
 DWORD attributes_of(const std::filesystem::path& path) {
+    const DWORD own = ::GetFileAttributesW(path.c_str());
+    if (own == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (names_nothing(error)) {
+            return 0;
+        }
+        if (!is_sharing_violation(error)) {
+            fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+        }
+    } else if ((own & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return own | FILE_ATTRIBUTE_NORMAL;
+    }
     BY_HANDLE_FILE_INFORMATION info{};
     const DWORD error = os_examine(path, info);
     if (names_nothing(error)) {
@@ -221,28 +249,128 @@ bool is_held_open(const std::filesystem::path& path) {
 }
 
 DWORD os_delete(const std::filesystem::path& path) {
-    return retrying_sharing_violations(
-        [&]() -> DWORD { return ::DeleteFileW(path.c_str()) ? 0 : ::GetLastError(); });
+    return retrying_sharing_violations([&]() -> DWORD {
+        if (::DeleteFileW(path.c_str())) {
+            return 0;
+        }
+        const DWORD error = ::GetLastError();
+        // A read-only file can be deleted on POSIX systems, and so it is here: the attribute
+        // guards the contents, not the name.
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
+            !::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+            return error;
+        }
+        if (::DeleteFileW(path.c_str())) {
+            return 0;
+        }
+        const DWORD second_error = ::GetLastError();
+        ::SetFileAttributesW(path.c_str(), attributes);
+        return second_error;
+    });
+}
+
+std::uint64_t size_of(const BY_HANDLE_FILE_INFORMATION& info) {
+    return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
+// Opens a file to read it whole. What no save can be is refused before a byte is read: a
+// directory, a device or pipe (which could keep a read waiting), or a file larger than
+// MAX_READ_SIZE. Returns the open handle and what the file system says of the file.
+HANDLE open_regular_for_reading(const std::filesystem::path& path, const char* action,
+                                BY_HANDLE_FILE_INFORMATION& info) {
+    HANDLE raw = INVALID_HANDLE_VALUE;
+    // Others may go on reading, writing or renaming it while it is read. Backup semantics
+    // open a directory too, so that it is refused with the same reason as elsewhere.
+    if (const DWORD error = os_open(path, GENERIC_READ, SHARE_ALL, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, raw)) {
+        fail(action, path, error);
+    }
+    Handle handle(raw);
+    if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
+    }
+    if (!::GetFileInformationByHandle(handle.get(), &info)) {
+        fail(action, path, ::GetLastError());
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
+    }
+    if (size_of(info) > FileSystem::MAX_READ_SIZE) {
+        refuse(action, path, ERROR_FILE_TOO_LARGE,
+               FileSystemError::too_large_reason(size_of(info), FileSystem::MAX_READ_SIZE));
+    }
+    return handle.release();
+}
+
+// Opens a new file for writing, failing on an existing name (someone else's file). Nobody else
+// may open it until it is complete. A hidden name gets the hidden attribute, and a file to be
+// read-only gets that attribute (it still takes writes through this handle).
+HANDLE create_new_for_writing(const std::filesystem::path& path, const char* action,
+                              bool read_only) {
+    DWORD attributes = is_hidden_name(path) ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
+    if (read_only) {
+        attributes = (attributes & ~FILE_ATTRIBUTE_NORMAL) | FILE_ATTRIBUTE_READONLY;
+    }
+    HANDLE raw = INVALID_HANDLE_VALUE;
+    if (const DWORD error = os_open(path, GENERIC_WRITE | DELETE, 0, CREATE_NEW, attributes, raw)) {
+        fail(action, path, error);
+    }
+    return raw;
+}
+
+// Deletes a file this program created and still holds open; through the handle it works even
+// for a read-only file, and no other program can have opened it meanwhile.
+void discard_new_file(Handle& handle) {
+    FILE_DISPOSITION_INFO dispose{};
+    dispose.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(handle.get(), FileDispositionInfo, &dispose, sizeof dispose);
+    handle.close();
+}
+
+// 0 on success, or the system's error.
+DWORD write_all(HANDLE handle, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        constexpr std::size_t most = 1u << 30;
+        const DWORD part = static_cast<DWORD>(std::min(size - done, most));
+        DWORD written = 0;
+        if (!::WriteFile(handle, data + done, part, &written, nullptr)) {
+            return ::GetLastError();
+        }
+        if (written == 0) {
+            return ERROR_WRITE_FAULT;
+        }
+        done += written;
+    }
+    return 0;
+}
+
+// As std::filesystem reports them on Windows: everyone reads; everyone writes unless the file
+// is read-only.
+std::filesystem::perms permissions_from(DWORD attributes) {
+    using std::filesystem::perms;
+    const perms read = perms::owner_read | perms::group_read | perms::others_read;
+    const perms write = perms::owner_write | perms::group_write | perms::others_write;
+    return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? read : read | write;
 }
 
 } // namespace
 
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
-    HANDLE raw = INVALID_HANDLE_VALUE;
-    // Others may go on reading, writing or renaming it while it is read.
-    if (const DWORD error =
-            os_open(path, GENERIC_READ, SHARE_ALL, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, raw)) {
-        fail(FileSystemError::COULD_NOT_READ, path, error);
-    }
-    Handle handle(raw);
+    BY_HANDLE_FILE_INFORMATION info{};
+    Handle handle(open_regular_for_reading(path, FileSystemError::COULD_NOT_READ, info));
     Bytes bytes;
-    LARGE_INTEGER size{};
-    if (::GetFileSizeEx(handle.get(), &size) && size.QuadPart > 0) {
-        bytes.reserve(static_cast<std::size_t>(size.QuadPart) + (1 << 16));
-    }
+    bytes.reserve(static_cast<std::size_t>(size_of(info)) + 1);
     constexpr DWORD chunk = 1 << 16;
     for (;;) {
         const std::size_t used = bytes.size();
+        // A file that grows while it is read is held to the same limit.
+        if (used > MAX_READ_SIZE) {
+            refuse(FileSystemError::COULD_NOT_READ, path, ERROR_FILE_TOO_LARGE,
+                   FileSystemError::too_large_reason(used, MAX_READ_SIZE));
+        }
         bytes.resize(used + chunk);
         DWORD got = 0;
         if (!::ReadFile(handle.get(), bytes.data() + used, chunk, &got, nullptr)) {
@@ -265,40 +393,13 @@ void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes
     const bool read_only =
         permissions != std::filesystem::perms::unknown &&
         (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
-    if (is_hidden_name(path)) {
-        attributes = FILE_ATTRIBUTE_HIDDEN;
-    }
-    if (read_only) {
-        attributes = (attributes & ~FILE_ATTRIBUTE_NORMAL) | FILE_ATTRIBUTE_READONLY;
-    }
-    HANDLE raw = INVALID_HANDLE_VALUE;
-    // Nobody else may open it until it is complete. CREATE_NEW fails on an existing name,
-    // which is someone else's file.
-    if (const DWORD error = os_open(path, GENERIC_WRITE | DELETE, 0, CREATE_NEW, attributes, raw)) {
-        fail(FileSystemError::COULD_NOT_WRITE, path, error);
-    }
-    Handle handle(raw);
+    Handle handle(create_new_for_writing(path, FileSystemError::COULD_NOT_WRITE, read_only));
     const auto give_up = [&](const char* action, DWORD error) {
-        // Deleting through the open handle works even for a read-only file.
-        FILE_DISPOSITION_INFO dispose{};
-        dispose.DeleteFile = TRUE;
-        ::SetFileInformationByHandle(handle.get(), FileDispositionInfo, &dispose, sizeof dispose);
-        handle.close();
+        discard_new_file(handle);
         fail(action, path, error);
     };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        constexpr std::size_t most = 1u << 30;
-        const DWORD part = static_cast<DWORD>(std::min(bytes.size() - done, most));
-        DWORD written = 0;
-        if (!::WriteFile(handle.get(), bytes.data() + done, part, &written, nullptr)) {
-            give_up(FileSystemError::COULD_NOT_WRITE, ::GetLastError());
-        }
-        if (written == 0) {
-            give_up(FileSystemError::COULD_NOT_WRITE, ERROR_WRITE_FAULT);
-        }
-        done += written;
+    if (const DWORD error = write_all(handle.get(), bytes.data(), bytes.size())) {
+        give_up(FileSystemError::COULD_NOT_WRITE, error);
     }
     if (!::FlushFileBuffers(handle.get())) {
         give_up(FileSystemError::COULD_NOT_FLUSH, ::GetLastError());
@@ -306,6 +407,76 @@ void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes
     if (const DWORD error = handle.close()) {
         os_delete(path);
         fail(FileSystemError::COULD_NOT_WRITE, path, error);
+    }
+}
+
+void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    Handle source(open_regular_for_reading(from, FileSystemError::COULD_NOT_COPY, info));
+    // NTFS, FAT32 and exFAT have no clones: every byte is copied, into a file of its own with
+    // the source's read-only attribute and time.
+    Handle target(create_new_for_writing(to, FileSystemError::COULD_NOT_COPY,
+                                         (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0));
+    const auto give_up = [&](const char* action, DWORD error) {
+        discard_new_file(target);
+        fail(action, to, error);
+    };
+    std::vector<std::uint8_t> buffer(1 << 16);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(source.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
+                        nullptr)) {
+            give_up(FileSystemError::COULD_NOT_COPY, ::GetLastError());
+        }
+        if (got == 0) {
+            break;
+        }
+        if (const DWORD error = write_all(target.get(), buffer.data(), got)) {
+            give_up(FileSystemError::COULD_NOT_COPY, error);
+        }
+    }
+    if (!::SetFileTime(target.get(), nullptr, nullptr, &info.ftLastWriteTime)) {
+        give_up(FileSystemError::COULD_NOT_COPY, ::GetLastError());
+    }
+    if (!::FlushFileBuffers(target.get())) {
+        give_up(FileSystemError::COULD_NOT_FLUSH, ::GetLastError());
+    }
+    source.close();
+    if (const DWORD error = target.close()) {
+        os_delete(to);
+        fail(FileSystemError::COULD_NOT_COPY, to, error);
+    }
+}
+
+void RealFileSystem::flush_file(const Path& path) {
+    // Windows flushes only through a handle open for writing. Sharing everything lets the game
+    // go on with the file meanwhile; a program that shares nothing is waited for, as elsewhere.
+    HANDLE raw = INVALID_HANDLE_VALUE;
+    if (const DWORD error = os_open(path, GENERIC_WRITE, SHARE_ALL, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, raw)) {
+        // A read-only file cannot be opened so, nor written by anyone since it became read-only:
+        // its contents went to disk with the last writer's close.
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) ==
+                FILE_ATTRIBUTE_READONLY) {
+            return;
+        }
+        fail(FileSystemError::COULD_NOT_FLUSH, path, error);
+    }
+    Handle handle(raw);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
+        (::GetFileInformationByHandle(handle.get(), &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+        refuse(FileSystemError::COULD_NOT_FLUSH, path, ERROR_INVALID_FUNCTION,
+               FileSystemError::not_a_regular_file_reason());
+    }
+    if (!::FlushFileBuffers(handle.get())) {
+        fail(FileSystemError::COULD_NOT_FLUSH, path, ::GetLastError());
+    }
+    if (const DWORD error = handle.close()) {
+        fail(FileSystemError::COULD_NOT_FLUSH, path, error);
     }
 }
 
@@ -337,18 +508,6 @@ void RealFileSystem::rename(const Path& from, const Path& to) {
         if (const DWORD hide_error = os_set_hidden(to, false)) {
             fail(FileSystemError::COULD_NOT_RENAME, to, hide_error);
         }
-    }
-}
-
-void RealFileSystem::hard_link(const Path& existing, const Path& new_name) {
-    // FAT32 and exFAT have no links (ERROR_INVALID_FUNCTION, ERROR_NOT_SUPPORTED); the store
-    // copies instead.
-    if (!::CreateHardLinkW(new_name.c_str(), existing.c_str(), nullptr)) {
-        DWORD error = ::GetLastError();
-        if (error == ERROR_INVALID_FUNCTION) {
-            error = ERROR_NOT_SUPPORTED;
-        }
-        fail(FileSystemError::COULD_NOT_LINK, existing, error);
     }
 }
 
@@ -406,6 +565,26 @@ bool RealFileSystem::is_directory(const Path& path) {
     return (attributes_of(path) & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+FileSystem::FileStatus RealFileSystem::status(const Path& path) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (const DWORD error = os_examine(path, info)) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    FileStatus status;
+    // The volume and the file's index on it tell which file a name stands for, as device and
+    // inode do elsewhere.
+    status.device = info.dwVolumeSerialNumber;
+    status.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    status.size = size_of(info);
+    status.modified = file_time_from(info.ftLastWriteTime);
+    status.permissions = permissions_from(info.dwFileAttributes);
+    // Windows owners are security identifiers, not numbers: there is none to hand on.
+    status.owner = std::nullopt;
+    status.is_regular = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+                        (info.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) == 0;
+    return status;
+}
+
 FileSystem::FileTime RealFileSystem::modification_time(const Path& path) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (const DWORD error = os_examine(path, info)) {
@@ -438,10 +617,51 @@ std::filesystem::perms RealFileSystem::permissions(const Path& path) {
     if (const DWORD error = os_examine(path, info)) {
         fail(FileSystemError::COULD_NOT_READ_PERMISSIONS, path, error);
     }
-    // As std::filesystem reports them on Windows: everyone reads; everyone writes unless the
-    // file is read-only.
-    using std::filesystem::perms;
-    const perms read = perms::owner_read | perms::group_read | perms::others_read;
-    const perms write = perms::owner_write | perms::group_write | perms::others_write;
-    return (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? read : read | write;
+    return permissions_from(info.dwFileAttributes);
+}
+
+void RealFileSystem::set_owner(const Path&, const Owner&) {
+    // Nothing to do: Windows has no numeric owners (status() reports none), and a new file
+    // belongs to the user who made it, as the game's own files do.
+}
+
+FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
+    // The attributes of the name itself, links not followed.
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, ::GetLastError());
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return path;
+    }
+    HANDLE raw = INVALID_HANDLE_VALUE;
+    if (const DWORD error =
+            os_open(path, 0, SHARE_ALL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, raw)) {
+        fail(FileSystemError::COULD_NOT_RESOLVE, path, error);
+    }
+    Handle handle(raw);
+    std::wstring target(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(
+            handle.get(), target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
+        if (length == 0) {
+            fail(FileSystemError::COULD_NOT_RESOLVE, path, ::GetLastError());
+        }
+        if (length < target.size()) {
+            target.resize(length);
+            break;
+        }
+        target.resize(length);
+    }
+    // The answer has the \\?\ form; the plain one is what the rest of the program shows.
+    const std::wstring long_prefix = L"\\\\?\\";
+    const std::wstring long_unc_prefix = L"\\\\?\\UNC\\";
+    if (target.rfind(long_unc_prefix, 0) == 0) {
+        return Path(L"\\\\" + target.substr(long_unc_prefix.size()));
+    }
+    if (target.rfind(long_prefix, 0) == 0 && target.size() > long_prefix.size() + 1 &&
+        target[long_prefix.size() + 1] == L':') {
+        return Path(target.substr(long_prefix.size()));
+    }
+    return Path(target);
 }

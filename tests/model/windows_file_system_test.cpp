@@ -1,5 +1,6 @@
 // What the store does on Windows only: another program holding the save, hidden temporary
-// files, the read-only attribute for permission bits, and times in 100-nanosecond steps.
+// files, the read-only attribute for permission bits, times in 100-nanosecond steps, files
+// told apart by volume and index, and no owners.
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/real_file_system.h"
@@ -13,8 +14,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,6 +164,74 @@ TEST_F(WindowsFileSystemTest, TimesKeepTenthsOfAMicrosecond) {
         EXPECT_EQ(kept.nanoseconds, c.kept.nanoseconds);
     }
     EXPECT_THROW(file_system.set_modification_time(m_save, {-11'644'473'601, 0}), FileSystemError);
+}
+
+TEST_F(WindowsFileSystemTest, AFileIsKnownByItsVolumeAndIndexAndHasNoOwner) {
+    RealFileSystem file_system;
+    const fs::path second_name = m_dir.path() / "second-name.sav";
+    ASSERT_TRUE(::CreateHardLinkW(second_name.c_str(), m_save.c_str(), nullptr))
+        << ::GetLastError();
+    const fs::path copy = m_dir.path() / "copy.sav";
+    file_system.copy_file_durably(m_save, copy);
+
+    const FileSystem::FileStatus save = file_system.status(m_save);
+    const FileSystem::FileStatus linked = file_system.status(second_name);
+    const FileSystem::FileStatus copied = file_system.status(copy);
+    EXPECT_EQ(std::make_pair(save.device, save.inode), std::make_pair(linked.device, linked.inode));
+    EXPECT_EQ(save.device, copied.device);
+    EXPECT_NE(save.inode, copied.inode);
+    EXPECT_EQ(save.size, m_old.size());
+    EXPECT_TRUE(save.is_regular);
+    EXPECT_FALSE(file_system.status(m_dir.path()).is_regular);
+    EXPECT_EQ(save.owner, std::nullopt);
+    EXPECT_EQ(save.permissions, fs::perms(0666));
+}
+
+TEST_F(WindowsFileSystemTest, ACopyIsAFileOfItsOwnWithTheTimeReadOnlyAndHiddenAttributes) {
+    RealFileSystem file_system;
+    file_system.set_modification_time(m_save, {1686839131, 123'456'700});
+    ASSERT_TRUE(::SetFileAttributesW(m_save.c_str(), FILE_ATTRIBUTE_READONLY));
+    const fs::path copy = m_dir.path() / ".progress.sav.tmp-copy01";
+    file_system.copy_file_durably(m_save, copy);
+
+    EXPECT_EQ(read_bytes(copy), m_old);
+    EXPECT_EQ(file_system.modification_time(copy), file_system.modification_time(m_save));
+    EXPECT_NE(attributes_of(copy) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_NE(attributes_of(copy) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    // A read-only file is flushed without complaint, and deleted like any other, as a backup
+    // being pruned is on POSIX systems.
+    EXPECT_NO_THROW(file_system.flush_file(copy));
+    file_system.remove(copy);
+    EXPECT_FALSE(fs::exists(copy));
+    ::SetFileAttributesW(m_save.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WindowsFileSystemTest, ACopyOntoAnExistingNameFailsAndLeavesBothFiles) {
+    RealFileSystem file_system;
+    const fs::path existing = m_dir.path() / "existing.sav";
+    write_bytes(existing, m_new);
+    try {
+        file_system.copy_file_durably(m_save, existing);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.action(), FileSystemError::COULD_NOT_COPY);
+        EXPECT_EQ(error.path(), existing);
+        EXPECT_EQ(error.code(), std::errc::file_exists);
+    }
+    EXPECT_EQ(read_bytes(existing), m_new);
+    EXPECT_EQ(read_bytes(m_save), m_old);
+}
+
+TEST_F(WindowsFileSystemTest, APathWithoutLinksResolvesToItselfAndAMissingOneIsNoSuchFile) {
+    RealFileSystem file_system;
+    EXPECT_EQ(file_system.resolve_links(m_save), m_save);
+    try {
+        file_system.resolve_links(m_dir.path() / "missing.sav");
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        // The store writes a new file where this condition is met.
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    }
 }
 
 } // namespace
