@@ -18,6 +18,7 @@
 #include "game_specific_constants.h"
 #include "local_time.h"
 #include "main.h"
+#include "support/fake_home.h"
 #include "support/platform.h"
 #include "support/recording_view.h"
 #include "support/temp_dir.h"
@@ -130,6 +131,10 @@ protected:
     }
 
     TempDir work;
+    // A start without a remembered directory searches the usual places for saves: the test's
+    // own empty home, never the machine's (Windows, and Wine, name the user's AppData whatever
+    // the environment the test was started with says).
+    FakeHome empty_home{work.path() / "empty-home"};
     Path previous_directory;
     Path root; // the working directory during the test, as the system spells it
     RecordingView* view = nullptr;

@@ -124,6 +124,9 @@ TEST_F(SafetyTest, AFailedTableOfANewDirectoryNeverOffersTheOldRows) {
 }
 
 TEST_F(SafetyTest, NamesWithControlCharactersAreShownEscapedAndStillOpen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names cannot hold control characters";
+#endif
     const Path save = make_slot("slot_01\nSave slot table refreshed\x1b[2J");
     start_in_slot_table();
     main->on_refresh_save_slot_table_request();

@@ -168,9 +168,12 @@ void sparse_file(const Path& path, std::uintmax_t size) {
 }
 
 const RefusedBeforeReading REFUSED_BEFORE_READING[] = {
-    // Opening a FIFO for reading would wait for a writer for ever.
+#ifndef _WIN32
+    // Opening a FIFO for reading would wait for a writer for ever. (Windows keeps pipes and
+    // devices out of folders; a directory named like the save is refused below.)
     {"Fifo", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
      FileSystemError::not_a_regular_file_reason()},
+#endif
     {"HundredMiB", [](const Path& path) { sparse_file(path, std::uintmax_t{100} << 20); },
      FileSystemError::too_large_reason(std::uint64_t{100} << 20, FileSystem::MAX_READ_SIZE)},
     {"OneGiBSparse", [](const Path& path) { sparse_file(path, std::uintmax_t{1} << 30); },

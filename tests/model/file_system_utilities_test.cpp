@@ -285,7 +285,8 @@ TEST_F(FileSystemUtilitiesTest, TheKeptOriginalIsAFileOfItsOwnThatLaterSavesLeav
     write_bytes(save.path, pattern_bytes(300, 3));
     EXPECT_EQ(read_bytes(orig), save.bytes);
     EXPECT_TRUE(same_time(mtime_of(orig), save.modified));
-    fs::copy_file(m_dir.path() / save.orig_name, save.path, fs::copy_options::overwrite_existing);
+    // (Written into the save as cp does; MinGW's copy_file cannot overwrite.)
+    write_bytes(save.path, read_bytes(orig).value());
     EXPECT_EQ(read_bytes(orig), save.bytes);
     EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
 }

@@ -15,9 +15,13 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace {
 
@@ -246,7 +250,12 @@ TEST_F(SaveFileStoreTest, ASaveThatIsALinkStaysALinkAndItsTargetIsReplaced) {
     const fs::path slot = slots.path() / "slot_00";
     fs::create_directories(slot);
     const fs::path link = slot / "progress.sav";
-    fs::create_symlink(m_save, link);
+    std::error_code code;
+    fs::create_symlink(m_save, link, code);
+    if (code) {
+        // Windows lets only an administrator or a developer make links; Wine makes none.
+        GTEST_SKIP() << "this system makes no symbolic links here: " << code.message();
+    }
 
     const SaveFileContents opened = SaveFileStore::read_save_file(link);
     const SaveWrite written = SaveFileStore::write_save_file(m_changed, link, opened.fingerprint);
@@ -276,6 +285,8 @@ TEST_F(SaveFileStoreTest, ASaveCopiedInWithAnOldTimeKeepsItsOrigAmongFourNewerBa
     EXPECT_EQ(count_ending(m_dir.path(), ".orig"), 4u);
 }
 
+#ifndef _WIN32
+// Windows has no numeric owners; a new file there is its maker's, as the game's own files are.
 TEST_F(SaveFileStoreTest, AReplacedSaveKeepsItsOwnerWhereTheProcessMay) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only a process running as root can give a file away";
@@ -290,5 +301,7 @@ TEST_F(SaveFileStoreTest, AReplacedSaveKeepsItsOwnerWhereTheProcessMay) {
         EXPECT_EQ(info.st_gid, 23456u) << file;
     }
 }
+
+#endif
 
 } // namespace
