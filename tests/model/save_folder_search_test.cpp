@@ -25,6 +25,13 @@ constexpr double OLDER = 1686830400.0;
 constexpr double NEWER = OLDER + 86400.0;
 const std::string TITLE = SaveFolderSearch::TITLE_ID;
 
+// Limits whose clock stands still, for the tests of what is found: a slow or busy machine (or
+// Wine) must not reach the time bound there. The bound has tests of its own below.
+SaveFolderSearch::Limits untimed(SaveFolderSearch::Limits limits = {}) {
+    limits.now = [] { return SaveFolderSearch::Clock::time_point{}; };
+    return limits;
+}
+
 void touch(const Path& path, double time) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "save";
@@ -62,7 +69,7 @@ TEST(SaveFolderSearch, FindsSaveFoldersByTitleIdOrByASavedSlotNewestFirst) {
     std::filesystem::create_directories(data / "f" / TITLE / "other");
     touch(data / "g" / TITLE / "slot_00", OLDER);
 
-    const SaveFolderSearch::Result result = SaveFolderSearch::search({data});
+    const SaveFolderSearch::Result result = SaveFolderSearch::search({data}, untimed());
 
     EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
     EXPECT_THAT(result.found,
@@ -73,8 +80,9 @@ TEST(SaveFolderSearch, FindsSaveFoldersByTitleIdOrByASavedSlotNewestFirst) {
 TEST(SaveFolderSearch, APlaceThatIsItselfASaveFolderAndPlacesGivenTwiceFindItOnce) {
     TempDir home;
     const Path folder = make_save_folder(home.path() / TITLE, {{"slot_00", OLDER}});
-    EXPECT_THAT(SaveFolderSearch::search({folder, home.path(), home.path() / "missing"}).found,
-                ElementsAre(Found{folder, OLDER, 1}));
+    EXPECT_THAT(
+        SaveFolderSearch::search({folder, home.path(), home.path() / "missing"}, untimed()).found,
+        ElementsAre(Found{folder, OLDER, 1}));
 }
 
 TEST(SaveFolderSearch, GoesNoDeeperThanItsDepthLimitAndSkipsLargeForeignTrees) {
@@ -88,7 +96,7 @@ TEST(SaveFolderSearch, GoesNoDeeperThanItsDepthLimitAndSkipsLargeForeignTrees) {
     make_save_folder(home.path() / "Trash" / TITLE, {{"slot_00", NEWER}});
     make_save_folder(home.path() / "Steam" / TITLE, {{"slot_00", NEWER}});
 
-    SaveFolderSearch::Limits limits;
+    SaveFolderSearch::Limits limits = untimed();
     limits.max_depth = 4;
     EXPECT_THAT(SaveFolderSearch::search({home.path()}, limits).found,
                 ElementsAre(Found{folder, OLDER, 1}));
@@ -105,21 +113,22 @@ TEST(SaveFolderSearch, AFolderThatCannotBeListedIsPassedOver) {
     faulty.fail(FaultyFileSystem::Operation::list_directory, 1, EACCES,
                 FaultyFileSystem::path_contains("hidden"));
 
-    const SaveFolderSearch::Result result = SaveFolderSearch::search({home.path()});
+    const SaveFolderSearch::Result result = SaveFolderSearch::search({home.path()}, untimed());
 
     EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
     EXPECT_THAT(result.found, ElementsAre(Found{visible, OLDER, 1}));
 }
 
-// 100 folders of 1,000 empty files each, with a save folder behind them all.
+// 40 folders of 500 empty files each, with a save folder behind them all: large next to the
+// limits the tests set, yet made in seconds under Wine too.
 class LargeTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         tree = new TempDir;
-        for (int d = 0; d < 100; ++d) {
+        for (int d = 0; d < 40; ++d) {
             const Path folder = tree->path() / ("folder" + std::to_string(d));
             std::filesystem::create_directory(folder);
-            for (int f = 0; f < 1000; ++f) {
+            for (int f = 0; f < 500; ++f) {
                 const Path file = folder / std::to_string(f);
                 ASSERT_TRUE(std::ofstream(file).good()) << file;
             }
@@ -135,14 +144,14 @@ protected:
 TempDir* LargeTree::tree = nullptr;
 
 TEST_F(LargeTree, StopsAtItsEntryLimitAndSaysSo) {
-    SaveFolderSearch::Limits limits;
-    limits.now = [] { return SaveFolderSearch::Clock::time_point{}; }; // time stands still
+    SaveFolderSearch::Limits limits = untimed();
+    limits.max_entries = 5'000;
     const SaveFolderSearch::Result limited = SaveFolderSearch::search({tree->path()}, limits);
     EXPECT_EQ(limited.stop, SaveFolderSearch::Stop::EntryLimitReached);
     EXPECT_EQ(limited.entries_visited, limits.max_entries);
     EXPECT_THAT(limited.found, IsEmpty());
 
-    limits.max_entries = 200'000;
+    limits.max_entries = 50'000;
     const SaveFolderSearch::Result whole = SaveFolderSearch::search({tree->path()}, limits);
     EXPECT_EQ(whole.stop, SaveFolderSearch::Stop::Complete);
     EXPECT_EQ(whole.found.size(), 1u);
@@ -161,7 +170,7 @@ TEST_F(LargeTree, StopsWithinItsTimeBoundAndSaysSo) {
     const SaveFolderSearch::Result result = SaveFolderSearch::search({tree->path()}, limits);
     EXPECT_EQ(result.stop, SaveFolderSearch::Stop::TimeLimitReached);
     EXPECT_EQ(*ticks, 51); // the start at 0 ms, then 1 ms to 49 ms, then 50 ms ends it
-    EXPECT_LT(result.entries_visited, 100'000u);
+    EXPECT_LT(result.entries_visited, 20'000u);
     EXPECT_THAT(result.found, IsEmpty());
 }
 
