@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "model/file_system.h"
+#include "model/path_text.h"
 #include "model/save_data.h"
 
 namespace controller_test {
@@ -95,6 +96,41 @@ TEST_F(ControllerTest, JourneyFromStartUpToAWrittenSlot) {
     EXPECT_FALSE(main->current_data_from_slot);
     // The other slots were not touched.
     EXPECT_EQ(names_ending_with(saves() / "slot_00", ""), std::vector<std::string>{"progress.sav"});
+}
+
+// Players' folders carry their names, with accented letters or in Japanese. A save of the
+// game's size there is opened, restored and written, its backups beside it under their names.
+TEST_F(ControllerTest, ASaveOfTheGamesSizeInAFolderWithAnyNameIsOpenedRestoredAndWritten) {
+    const Path folder = root / path_of_text("Jérôme") / path_of_text("セーブデータ");
+    const Path slot = folder / "slot_00";
+    std::filesystem::create_directories(slot);
+    const Path save = slot / SAVE_FILE_NAME;
+    const SaveSpec game_save = spec_with([](SaveSpec& s) { s.total_size = REAL_SAVE_SIZE; });
+    SaveBuilder::write(save, game_save);
+    set_modification_time(save, GAME_TIME);
+    const Bytes original = read_bytes(save);
+    write_text(PERSIST_PATH_FILENAME, text_of_path(folder));
+
+    start();
+    main->on_confirm_and_continue_request();
+    ASSERT_EQ(main->slot_name_date_status_tuple_list.value_or(std::vector<SlotEntry>{}).size(), 1u);
+    EXPECT_EQ(main->slot_name_date_status_tuple_list->front().name, "slot_00");
+    view->clear();
+    main->on_open_file_at_slot_index_request(0);
+    ASSERT_TRUE(main->save_data);
+    EXPECT_EQ(view->since_clear().front(),
+              "message: \nOpened save data from: progress.sav in directory: " + text_of_path(slot));
+    main->on_item_restore_request(SWORD_DURABILITY, 0);
+    main->on_write_save_data_to_file_request();
+
+    SaveSpec restored = game_save;
+    restored.swords = {255, 255, 300};
+    const Bytes written = SaveBuilder::build(restored);
+    EXPECT_EQ(written.size(), REAL_SAVE_SIZE);
+    EXPECT_EQ(read_bytes(save), written);
+    EXPECT_EQ(read_bytes(slot / only_name(slot, ".mod")), written);
+    EXPECT_EQ(read_bytes(slot / backup_name(GAME_TIME, ".orig")), original);
+    EXPECT_EQ(names_ending_with(slot, "").size(), 3u);
 }
 
 TEST_F(ControllerTest, SecondWriteBeforeTheGameSavesMakesNoOrigBackup) {
