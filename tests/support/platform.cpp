@@ -63,10 +63,6 @@ std::string reason_for_a_missing_file() {
     return std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()).message();
 }
 
-std::string reason_for_reading_a_directory() {
-    return std::error_code(ERROR_ACCESS_DENIED, std::system_category()).message();
-}
-
 fs::perms kept_permissions(fs::perms given) {
     return (given & fs::perms::owner_write) == fs::perms::none ? fs::perms(0444) : fs::perms(0666);
 }
@@ -114,10 +110,6 @@ fs::perms kept_permissions(fs::perms given) {
 
 std::string reason_for_a_missing_file() {
     return std::generic_category().message(ENOENT);
-}
-
-std::string reason_for_reading_a_directory() {
-    return std::generic_category().message(EISDIR);
 }
 
 bool TimeZone::can_set(const char*) {

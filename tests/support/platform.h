@@ -19,9 +19,8 @@ std::filesystem::perms kept_permissions(std::filesystem::perms given);
 // Seconds since 1970 of a date and time in UTC.
 std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second);
 
-// The reasons the system gives for reading a missing file, and a directory as a file.
+// The reason the system gives for reading a missing file.
 std::string reason_for_a_missing_file();
-std::string reason_for_reading_a_directory();
 
 // Whether this system lets the tests make symbolic links to directories (Wine cannot, and
 // Windows only with the right to).
