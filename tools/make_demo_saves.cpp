@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Wrote %zu demo save slots into %s\n", DemoSaveSlots::slot_names().size(),
-                directory.c_str());
+                directory.string().c_str());
     return 0;
 }
