@@ -37,12 +37,14 @@ done
 # Exactly what is loaded: every DLL shipped is imported by the program or a shipped DLL (or is
 # one of the two plugins, which Qt loads by name), and every DLL imported is shipped or is part
 # of Windows.
-imports() { x86_64-w64-mingw32-objdump -p "$@" | sed -n 's/^\s*DLL Name: //p' | sort -u; }
-shipped="$(cd "$stage" && ls *.dll | sort)"
+# Names compared in lower case, as Windows does, and sorted after that, as comm needs.
+lower_sorted() { tr 'A-Z' 'a-z' | LC_ALL=C sort -u; }
+imports() { x86_64-w64-mingw32-objdump -p "$@" | sed -n 's/^\s*DLL Name: //p' | lower_sorted; }
+shipped="$(cd "$stage" && ls *.dll | lower_sorted)"
 needed="$(imports "$stage"/brallowick-totk.exe "$stage"/*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll)"
-missing="$(comm -13 <(echo "$shipped" | tr 'A-Z' 'a-z') <(echo "$needed" | tr 'A-Z' 'a-z') |
-    grep -viE '^(api-ms-win-|kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|msvcrt|ws2_32|winmm|version|imm32|uxtheme|dwmapi|comdlg32|netapi32|userenv|mpr|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|setupapi|authz|shlwapi|winspool|wtsapi32|comctl32|shcore|ntdll|rpcrt4|uiautomationcore|crypt32|bcrypt)\.dll$' || true)"
-unused="$(comm -23 <(echo "$shipped" | tr 'A-Z' 'a-z') <(echo "$needed" | tr 'A-Z' 'a-z'))"
+missing="$(LC_ALL=C comm -13 <(echo "$shipped") <(echo "$needed") |
+    grep -viE '^(api-ms-win-.*|kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|msvcrt|ws2_32|winmm|version|imm32|uxtheme|dwmapi|comdlg32|netapi32|userenv|mpr|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|setupapi|authz|shlwapi|winspool|wtsapi32|comctl32|shcore|ntdll|rpcrt4|uiautomationcore|crypt32|bcrypt)\.dll$' || true)"
+unused="$(LC_ALL=C comm -23 <(echo "$shipped") <(echo "$needed"))"
 if [ -n "$missing" ] || [ -n "$unused" ]; then
     echo "the zip's DLLs do not match what the program loads; missing: [$missing] unused: [$unused]" >&2
     exit 1

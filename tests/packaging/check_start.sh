@@ -53,7 +53,11 @@ starts | starts-beside-broken)
         fi
         sleep 0.1
     done
-    if grep -Eiq 'could not start|cannot load|error' "$work/stderr"; then
+    # Wine 8 lacks the per-monitor DPI mode that Qt asks Windows for at start-up (Windows 10
+    # has it since 2017); Qt goes on with the system's mode and says so, which is no error of
+    # the program's.
+    if grep -v 'SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) failed' \
+        "$work/stderr" | grep -Eiq 'could not start|cannot load|error'; then
         echo "FAIL: the program is running but wrote an error:" >&2
         cat "$work/stderr" >&2
         exit 1
