@@ -3,9 +3,10 @@
 #include <system_error>
 
 #include "model/file_system_error.h"
+#include "model/path_text.h"
 
 std::filesystem::path absolute_normal(const std::string& text) {
-    std::filesystem::path path(text);
+    std::filesystem::path path = path_of_text(text);
     if (!path.is_absolute()) {
         std::error_code code;
         const std::filesystem::path working_directory = std::filesystem::current_path(code);

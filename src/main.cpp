@@ -4,6 +4,7 @@
 
 #include "backup_restore.h"
 #include "game_specific_constants.h"
+#include "model/path_text.h"
 #include "printable_text.h"
 #include "reporter.h"
 #include "restore_operations.h"
@@ -66,7 +67,8 @@ void Main::on_backups_of_slot_request(std::int64_t slot_table_index) {
         return;
     }
     const std::string slot_name = printable(row->name);
-    const Path save_file = save_slot_parent_dir_abs_path.value() / row->name / SAVE_FILE_NAME;
+    const Path save_file =
+        save_slot_parent_dir_abs_path.value() / path_of_text(row->name) / SAVE_FILE_NAME;
     const bool open_here = save_data && save_file_abs_path &&
                            BackupRestore::is_same_file(save_file, *save_file_abs_path);
     if (open_here && save_data->is_data_modified()) {

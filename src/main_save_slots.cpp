@@ -7,6 +7,7 @@
 #include "game_specific_constants.h"
 #include "local_time.h"
 #include "model/file_system_error.h"
+#include "model/path_text.h"
 #include "printable_text.h"
 #include "remembered_directory.h"
 #include "reporter.h"
@@ -148,7 +149,8 @@ void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
     if (row == nullptr) {
         return;
     }
-    save_file_abs_path = save_slot_parent_dir_abs_path.value() / row->name / SAVE_FILE_NAME;
+    save_file_abs_path =
+        save_slot_parent_dir_abs_path.value() / path_of_text(row->name) / SAVE_FILE_NAME;
     current_data_from_slot = true;
     _read_save_data();
 }

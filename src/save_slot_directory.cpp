@@ -6,16 +6,17 @@
 #include "game_specific_constants.h"
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
+#include "model/path_text.h"
 
 namespace {
 
 bool is_slot_folder(const std::filesystem::path& directory, const std::string& name) {
     return name.rfind(SAVE_SLOT_PREFIX, 0) == 0 &&
-           FileSystem::current().is_directory(directory / name);
+           FileSystem::current().is_directory(directory / path_of_text(name));
 }
 
 SlotEntry slot_row(const std::filesystem::path& directory, const std::string& name) {
-    const std::filesystem::path save_file = directory / name / SAVE_FILE_NAME;
+    const std::filesystem::path save_file = directory / path_of_text(name) / SAVE_FILE_NAME;
     FileSystem& file_system = FileSystem::current();
     if (!file_system.is_regular_file(save_file)) {
         return SlotEntry{name, 0.0, SlotStatus::not_found};

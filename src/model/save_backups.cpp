@@ -6,6 +6,7 @@
 
 #include "model/file_system.h"
 #include "model/file_system_error.h"
+#include "model/path_text.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
 
@@ -53,15 +54,16 @@ std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_pat
         }
         Backup backup;
         backup.name = name;
-        backup.path = directory / name;
+        backup.path = directory / path_of_text(name);
         backup.kind = parts[7] == "orig" ? Kind::GameOriginal : Kind::WrittenByThisApp;
         backup.date_and_time = parts[1].str() + "/" + parts[2].str() + "/" + parts[3].str() + " " +
                                parts[4].str() + ":" + parts[5].str() + ":" + parts[6].str();
         try {
-            if (!file_system.is_regular_file(directory / name)) {
+            if (!file_system.is_regular_file(directory / path_of_text(name))) {
                 backup.problem = "it is not a file";
             } else {
-                backup.values = values_of(file_system.read_file(directory / name), &backup.problem);
+                backup.values = values_of(file_system.read_file(directory / path_of_text(name)),
+                                          &backup.problem);
             }
         } catch (const FileSystemError& error) {
             backup.problem = "it could not be read: " + error.reason();

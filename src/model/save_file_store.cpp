@@ -2,6 +2,7 @@
 
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
+#include "model/path_text.h"
 
 #include <cctype>
 #include <cerrno>
@@ -57,15 +58,15 @@ bool is_written_by_this_tool(FileSystem& file_system, const Path& save_file,
         return false;
     }
     const Path directory = directory_of(save_file);
-    const std::string stem = save_file.stem().string();
+    const std::string stem = text_of_path(save_file.stem());
     for (const std::string& name : file_system.list_directory(directory)) {
         if (!is_backup_name(name, stem, "mod") && !is_backup_name(name, stem, "orig")) {
             continue;
         }
         try {
-            const FileSystem::FileStatus copy = file_system.status(directory / name);
+            const FileSystem::FileStatus copy = file_system.status(directory / path_of_text(name));
             if (copy.is_regular && copy.size == on_disk.bytes.size() &&
-                file_system.read_file(directory / name) == on_disk.bytes) {
+                file_system.read_file(directory / path_of_text(name)) == on_disk.bytes) {
                 return true;
             }
         } catch (const FileSystemError&) {
@@ -77,11 +78,11 @@ bool is_written_by_this_tool(FileSystem& file_system, const Path& save_file,
 // Temporary files of this tool that a crash left in the directory. They are of no use to
 // anyone, and removing them is worth no failure of the write.
 void remove_leftover_temporaries(FileSystem& file_system, const Path& save_file) {
-    const std::string save_file_name = save_file.filename().string();
+    const std::string save_file_name = text_of_path(save_file.filename());
     try {
         for (const std::string& name : file_system.list_directory(directory_of(save_file))) {
             if (SaveFileStore::is_own_temporary_name(name, save_file_name)) {
-                file_system.remove(directory_of(save_file) / name);
+                file_system.remove(directory_of(save_file) / path_of_text(name));
             }
         }
     } catch (const FileSystemError&) {
