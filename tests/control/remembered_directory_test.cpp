@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "controller_fixture.h"
+#include "model/path_text.h"
 
 namespace controller_test {
 namespace {
@@ -26,8 +27,10 @@ std::string outcome(const Loaded& loaded, const Path& root) {
     return "?";
 }
 
-// A multi-byte name: two bytes, then four.
+// A multi-byte name: two bytes, then four. As a path it is made from its text the way the
+// program makes paths (on Windows a plain string would be read in the system's code page).
 const std::string WIDE_NAME = "\xC3\xA4-\xF0\x9F\x98\x80";
+const Path WIDE_PATH = path_of_text(WIDE_NAME);
 
 struct RememberedText {
     const char* label;
@@ -46,7 +49,7 @@ class RememberedDirectoryLoadTest : public ControllerTest,
 // UTF-8, or holds a NUL byte, is unreadable, never some other directory.
 TEST_P(RememberedDirectoryLoadTest, TakesOnlyTextThatNamesADirectoryOfSaveSlots) {
     std::filesystem::create_directories(saves() / "slot_00");
-    std::filesystem::create_directories(root / WIDE_NAME / "slot_00");
+    std::filesystem::create_directories(root / WIDE_PATH / "slot_00");
     std::filesystem::create_directories(root / "empty" / "other");
     write_text(PERSIST_PATH_FILENAME, root.string() + "/" + GetParam().after_root);
 
@@ -79,11 +82,11 @@ TEST_F(RememberedDirectoryLoadTest, NothingIsRememberedWithoutTheFile) {
 // replaces the first.
 TEST_F(RememberedDirectoryLoadTest, GivesBackWhatWasSaved) {
     std::filesystem::create_directories(saves() / "slot_00");
-    std::filesystem::create_directories(root / WIDE_NAME / "slot_00");
+    std::filesystem::create_directories(root / WIDE_PATH / "slot_00");
 
     RememberedDirectory::save(saves());
     EXPECT_EQ(outcome(RememberedDirectory::load(), root), "directory saves");
-    RememberedDirectory::save(root / WIDE_NAME);
+    RememberedDirectory::save(root / WIDE_PATH);
     EXPECT_EQ(outcome(RememberedDirectory::load(), root), "directory " + WIDE_NAME);
 }
 
