@@ -87,9 +87,10 @@ start "$work/remembering"
 # The first Tab reaches "Confirm directory and continue": the slot table.
 press Tab space
 grab "$shots/windows_slot_table.png"
-# Tab four times reaches the older-slots switch; eight back is the first row, which opens the
-# second newest slot. Its save is then open: the item restore panel.
+# Tab four times reaches the older-slots switch. Each older row has "Open save file" and
+# "Backups...": thirteen back from the switch is the first row's "Open save file", which opens
+# the second newest slot. Its save is then open: the item restore panel.
 press Tab Tab Tab Tab space
-press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+press $(printf 'shift+Tab %.0s' $(seq 1 13)) space
 grab "$shots/windows_item_restore.png"
 stop
