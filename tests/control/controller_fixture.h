@@ -19,6 +19,7 @@
 #include "local_time.h"
 #include "main.h"
 #include "support/fake_home.h"
+#include "support/file_bytes.h"
 #include "support/platform.h"
 #include "support/recording_view.h"
 #include "support/temp_dir.h"
@@ -31,11 +32,6 @@ using Bytes = std::vector<std::uint8_t>;
 // 2023-06-15 around noon UTC, and other fixed times well in the past, so that a file written
 // by a test run is always newer.
 constexpr double GAME_TIME = 1686830400.0;
-
-inline Bytes read_bytes(const Path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline void write_bytes(const Path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -33,6 +33,7 @@
 #include "main.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -40,11 +41,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes read_bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 std::set<std::string> names_in(const fs::path& directory) {
     std::set<std::string> names;

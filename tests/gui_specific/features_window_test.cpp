@@ -20,6 +20,7 @@
 #include "main.h"
 #include "model/save_folder_search.h"
 #include "support/fake_home.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -27,11 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes read_bytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class FeaturesInTheWindow : public ::testing::Test {
 protected:

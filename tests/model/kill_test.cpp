@@ -34,6 +34,7 @@
 #include "demo_saves/save_builder.h"
 #include "model/save_data.h"
 #include "model/save_file_store.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -57,11 +58,6 @@ std::size_t environment_count(const char* name, std::size_t fallback) {
         return fallback;
     }
     return static_cast<std::size_t>(std::stoull(text));
-}
-
-Bytes read_bytes(const Path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 SaveSpec real_size(std::uint32_t arrows) {

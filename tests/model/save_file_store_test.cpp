@@ -7,6 +7,7 @@
 #include "model/file_system_utilities.h"
 #include "model/real_file_system.h"
 #include "support/faulty_file_system.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,6 @@ using Operation = FaultyFileSystem::Operation;
 // 2020-01-01 and 2023-06-15, UTC: older than any backup a run of the tests makes.
 constexpr std::int64_t OLD_TIME = 1577836800;
 constexpr std::int64_t GAME_TIME = 1686830400;
-
-Bytes read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Writes in place, as the game does when it saves.
 void write_in_place(const fs::path& path, const Bytes& bytes) {

@@ -25,6 +25,7 @@
 #include "model/file_system_error.h"
 #include "model/posix_calls.h"
 #include "model/save_file_store.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -146,11 +147,6 @@ private:
     };
     PosixCalls::Override m_installed{TABLE};
 };
-
-Bytes read_bytes(const Path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void write_bytes(const Path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
