@@ -22,7 +22,10 @@ cd "$root/build-windows/project"
 # One Wine server for all the tests, instead of one started and stopped for each.
 export WINEPREFIX="$root/build-windows/project/wine-prefix"
 ./run-under-wine.sh wineboot -i >/dev/null 2>&1
-/usr/lib/wine/wineserver -p
+# The server that made the prefix lingers a few seconds; while it runs, a persistent one cannot
+# start (exit code 2). Wait for it to go, and run without a persistent server if one still fails.
+/usr/lib/wine/wineserver -w || true
+/usr/lib/wine/wineserver -p || true
 status=0
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900 || status=$?
 /usr/lib/wine/wineserver -k || true
