@@ -23,9 +23,12 @@ cd "$root/build-windows/project"
 export WINEPREFIX="$root/build-windows/project/wine-prefix"
 ./run-under-wine.sh wineboot -i >/dev/null 2>&1
 # The server that made the prefix lingers a few seconds; while it runs, a persistent one cannot
-# start (exit code 2). Wait for it to go, and run without a persistent server if one still fails.
+# start (exit code 2). Wait for it to go, start the persistent one, and start Wine's services
+# under it here: services started by the first test would hold that test's output open, and
+# ctest would wait for it forever.
 /usr/lib/wine/wineserver -w || true
 /usr/lib/wine/wineserver -p || true
+./run-under-wine.sh wineboot >/dev/null 2>&1
 status=0
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900 || status=$?
 /usr/lib/wine/wineserver -k || true
