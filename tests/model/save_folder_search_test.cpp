@@ -119,13 +119,18 @@ TEST(SaveFolderSearch, AFolderThatCannotBeListedIsPassedOver) {
     EXPECT_THAT(result.found, ElementsAre(Found{visible, OLDER, 1}));
 }
 
-// 40 folders of 500 empty files each, with a save folder behind them all: large next to the
-// limits the tests set, yet made in seconds under Wine too.
+// 100,000 empty files in 200 folders, with a save folder behind them all. Under Wine, where
+// making each file is slow, 40 folders: still large next to the limits the tests set.
+#ifdef _WIN32
+constexpr int LARGE_TREE_FOLDERS = 40;
+#else
+constexpr int LARGE_TREE_FOLDERS = 200;
+#endif
 class LargeTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         tree = new TempDir;
-        for (int d = 0; d < 40; ++d) {
+        for (int d = 0; d < LARGE_TREE_FOLDERS; ++d) {
             const Path folder = tree->path() / ("folder" + std::to_string(d));
             std::filesystem::create_directory(folder);
             for (int f = 0; f < 500; ++f) {
@@ -151,7 +156,7 @@ TEST_F(LargeTree, StopsAtItsEntryLimitAndSaysSo) {
     EXPECT_EQ(limited.entries_visited, limits.max_entries);
     EXPECT_THAT(limited.found, IsEmpty());
 
-    limits.max_entries = 50'000;
+    limits.max_entries = 200'000;
     const SaveFolderSearch::Result whole = SaveFolderSearch::search({tree->path()}, limits);
     EXPECT_EQ(whole.stop, SaveFolderSearch::Stop::Complete);
     EXPECT_EQ(whole.found.size(), 1u);
@@ -162,7 +167,7 @@ TEST_F(LargeTree, StopsWithinItsTimeBoundAndSaysSo) {
     // that reaches the bound, never later.
     auto ticks = std::make_shared<int>(0);
     SaveFolderSearch::Limits limits;
-    limits.max_entries = 200'000;
+    limits.max_entries = 500'000;
     limits.max_time = std::chrono::milliseconds(50);
     limits.now = [ticks] {
         return SaveFolderSearch::Clock::time_point{} + std::chrono::milliseconds((*ticks)++);
