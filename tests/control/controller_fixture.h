@@ -33,12 +33,6 @@ using Bytes = std::vector<std::uint8_t>;
 // by a test run is always newer.
 constexpr double GAME_TIME = 1686830400.0;
 
-inline void write_bytes(const Path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
 inline void write_text(const Path& path, const std::string& text) {
     write_bytes(path, Bytes(text.begin(), text.end()));
 }

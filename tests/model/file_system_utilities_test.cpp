@@ -8,6 +8,7 @@
 #include "model/real_file_system.h"
 #include "model/save_file_store.h"
 #include "support/faulty_file_system.h"
+#include "support/file_bytes.h"
 #include "support/platform.h"
 #include "support/temp_dir.h"
 
@@ -45,13 +46,6 @@ std::tm make_tm(int year, int month, int day, int hour, int minute, int second) 
     parts.tm_min = minute;
     parts.tm_sec = second;
     return parts;
-}
-
-void write_bytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
 }
 
 std::optional<Bytes> read_bytes(const fs::path& path) {

@@ -148,12 +148,6 @@ private:
     PosixCalls::Override m_installed{TABLE};
 };
 
-void write_bytes(const Path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
 SaveSpec real_size(std::uint32_t arrows) {
     SaveSpec spec;
     spec.arrows = arrows;
