@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program and its tests with MinGW-w64 into build-windows/ (or the
-# folder given as $1); further arguments go to CMake. GoogleTest is built from Debian's sources
+# Cross-builds the Windows program with MinGW-w64 from a preset of CMakePresets.json (windows:
+# with its tests; windows-packaged: for the zip) into a folder (the project lands in
+# <folder>/project); further arguments go to CMake. GoogleTest is built from Debian's sources
 # with the same compiler into <folder>/googletest the first time. Prints nothing but errors.
 #
-#     ./scripts/build-windows.sh
-#     ./scripts/build-windows.sh build-windows-package -DBRALLOWICK_PACKAGED=ON -DBRALLOWICK_BUILD_TESTS=OFF
+#     ./scripts/build-windows.sh windows build-windows
+#     ./scripts/build-windows.sh windows-packaged build-windows-package
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build_dir="$(realpath -m "${1:-$root/build-windows}")"
-shift || true
+if [ $# -lt 2 ]; then
+    echo "usage: $0 PRESET FOLDER [cmake arguments...]" >&2
+    exit 2
+fi
+preset="$1"
+build_dir="$(realpath -m "$2")"
+shift 2
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 qt="$("$root/scripts/windows-qt.sh")"
 
@@ -26,10 +32,7 @@ launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$root" -B "$build_dir/project" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$gtest" \
-    -DBRALLOWICK_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+(cd "$root" && BRALLOWICK_QT_WINDOWS="$qt" BRALLOWICK_GTEST_WINDOWS="$gtest" \
+    cmake --preset "$preset" -B "$build_dir/project" "${launcher[@]}" "$@" >/dev/null)
 # Progress lines left out; with pipefail a failed build still fails the script.
 cmake --build "$build_dir/project" --parallel "$(nproc)" | { grep -v "^\[" || true; }

@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or the directory given as $1).
+# Configures one of CMakePresets.json's presets into a build directory and builds it; any further
+# arguments go to cmake's configure step. The compiler's output is cached by ccache where it is
+# installed.
+#
+#     ./scripts/build.sh PRESET BUILD_DIRECTORY [cmake arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build_dir="${1:-$root/build}"
-shift || true
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+if [ $# -lt 2 ]; then
+    echo "usage: $0 PRESET BUILD_DIRECTORY [cmake arguments...]" >&2
+    exit 2
+fi
+preset="$1"
+build_dir="$2"
+shift 2
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+(cd "$root" && cmake --preset "$preset" -B "$build_dir" "${launcher[@]}" "$@" >/dev/null)
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -11,9 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-120}"
 build_dir="$root/build-fuzz"
 
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DBRALLOWICK_FUZZ=ON \
-    -DBRALLOWICK_BUILD_GUI=OFF -DBRALLOWICK_BUILD_BENCHMARKS=OFF >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build_dir" >/dev/null)
 cmake --build "$build_dir" --target save_data_fuzzer --parallel "$(nproc)"
 
 # The committed seeds stay as they are; new inputs go to the build directory's corpus.

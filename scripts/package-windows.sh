@@ -8,9 +8,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$(realpath -m "${1:-$root/build-windows-package}")"
-"$root/scripts/build-windows.sh" "$build_dir" -DBRALLOWICK_PACKAGED=ON -DBRALLOWICK_BUILD_TESTS=OFF
+"$root/scripts/build-windows.sh" windows-packaged "$build_dir"
 qt="$("$root/scripts/windows-qt.sh")"
-program="$build_dir/project/src/brallowick-totk.exe"
+program="$build_dir/project/src/app/brallowick-totk.exe"
 # The start-up checks of the packaged program, under Wine.
 (cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >/dev/null) || {
     echo "the packaged Windows program failed its start-up checks" >&2

@@ -8,9 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${1:-$root/build-package}"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALLOWICK_PACKAGED=ON \
-    -DBRALLOWICK_BUILD_TESTS=OFF -DBRALLOWICK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+"$root/scripts/build.sh" packaged "$build_dir"
 (cd "$build_dir" && ctest -L packaging --output-on-failure --timeout 120)
 rm -f "$build_dir"/brallowick-totk_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)

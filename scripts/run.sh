@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-dependencies.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" plain "$root/build"
 cd "$root"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: brallowick-totk is a desktop program and needs a window system." >&2
@@ -22,4 +22,4 @@ if [ ! -e "$root/brallowicktotk.path" ] && [ ! -L "$root/brallowicktotk.path" ];
     echo "First start: using the demo saves in $root/demo-saves."
     echo "To use your emulator's saves, choose its save-slot folder in the program (see README.md)."
 fi
-exec "$root/build/src/brallowick-totk"
+exec "$root/build/src/app/brallowick-totk"

@@ -30,7 +30,7 @@ if [ -z "${SCREENSHOT_INNER:-}" ]; then
             exit 1
         }
     done
-    cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    (cd "$root" && cmake --preset plain -B "$build_dir" >/dev/null)
     cmake --build "$build_dir" --target brallowick-totk make_demo_saves --parallel 2 >/dev/null
     exec env SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$build_dir"
 fi
@@ -61,7 +61,7 @@ start() {
     mkdir -p "$run"
     ln -s "$root/images" "$run/images"
     [ -z "$remembered" ] || printf '%s' "$remembered" >"$run/brallowicktotk.path"
-    (cd "$run" && HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= exec "$build_dir/src/brallowick-totk") \
+    (cd "$run" && HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= exec "$build_dir/src/app/brallowick-totk") \
         >"$run/program.log" 2>&1 &
     program_pid=$!
     window_id="$(timeout 30 xdotool search --sync --onlyvisible --name '^Brallowick Mendrevy - TOTK$' |

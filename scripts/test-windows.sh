@@ -15,7 +15,7 @@ part_done() {
     part_started=$SECONDS
 }
 
-"$root/scripts/build-windows.sh" "$root/build-windows"
+"$root/scripts/build-windows.sh" windows "$root/build-windows"
 part_done "cross-building the program and the tests"
 
 cd "$root/build-windows/project"

@@ -9,7 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 if [ "${1:-}" = "--quick" ]; then
-    "$root/scripts/build.sh" "$root/build" -DBRALLOWICK_WERROR=ON
+    "$root/scripts/build.sh" test "$root/build"
     cd "$root/build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
         --label-exclude packaging
@@ -22,7 +22,7 @@ fi
 
 "$root/scripts/install-dependencies.sh"
 "$root/scripts/check-format.sh"
-"$root/scripts/build.sh" "$root/build" -DBRALLOWICK_WERROR=ON
+"$root/scripts/build.sh" test "$root/build"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
@@ -34,8 +34,7 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --time
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, by clang: GCC 12
 # under the sanitizers reports null members inside Qt slot lambdas that are not null. Leaks are
 # still caught everywhere but inside Qt and the libraries under it, whose caches live until exit.
-"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_CXX_COMPILER=clang++ \
-    -DBRALLOWICK_SANITIZE=ON -DBRALLOWICK_BUILD_BENCHMARKS=OFF -DBRALLOWICK_WERROR=ON
+"$root/scripts/build.sh" sanitize "$root/build-asan"
 cd "$root/build-asan"
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "gui_specific/frame_for_messages.h"
-#include "gui_support/find_child.h"
+#include "support/named_child.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ struct ShownPanel {
         QApplication::processEvents();
     }
     QPlainTextEdit* area() const {
-        return find_child<QPlainTextEdit>(&panel,
-                                          QStringLiteral("textbox_messages_from_processes"));
+        return named_child<QPlainTextEdit>(&panel,
+                                           QStringLiteral("textbox_messages_from_processes"));
     }
 
     QWidget window;

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "contract/request_interface.h"
 #include "gui_general/button_show_hide.h"
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/gui_main.h"
-#include "gui_support/find_child.h"
-#include "request_interface.h"
+#include "support/named_child.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ struct Window {
         }
         gui->enter_slot_table_mode();
         gui->window()->show();
-        panel = find_child<FrameForSlotTable>(gui->window(), QStringLiteral("slot_table_panel"));
+        panel = named_child<FrameForSlotTable>(gui->window(), QStringLiteral("slot_table_panel"));
         // The switch on, so that every row button is placed too.
-        find_child<QPushButton>(panel, QStringLiteral("older_slots_switch"))->click();
+        named_child<QPushButton>(panel, QStringLiteral("older_slots_switch"))->click();
     }
 };
 

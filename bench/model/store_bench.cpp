@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/file_system_utilities.h"
-#include "support/temp_dir.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void write_plainly(const std::filesystem::path& path, const std::vector<std::uin
 
 // The store's write: the .mod copy, then the save file, each atomic and flushed.
 void BM_WriteSaveAtomically(benchmark::State& state) {
-    const TempDir dir;
+    const ScratchFolder dir;
     const auto save = dir.path() / "progress.sav";
     const std::vector<std::uint8_t> bytes = real_sized_bytes();
     write_plainly(save, bytes);
@@ -44,7 +44,7 @@ BENCHMARK(BM_WriteSaveAtomically)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same two files overwritten in place, left to the operating system to flush some time.
 void BM_WriteSavePlainly(benchmark::State& state) {
-    const TempDir dir;
+    const ScratchFolder dir;
     const auto save = dir.path() / "progress.sav";
     const auto copy = dir.path() / "progress.20230615.142530.mod";
     const std::vector<std::uint8_t> bytes = real_sized_bytes();
@@ -58,7 +58,7 @@ BENCHMARK(BM_WriteSavePlainly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Keeping the game's file: a second link and a rename, with one directory flush.
 void BM_KeepOriginal(benchmark::State& state) {
-    const TempDir dir;
+    const ScratchFolder dir;
     const auto save = dir.path() / "progress.sav";
     write_plainly(save, real_sized_bytes());
     for (auto _ : state) {

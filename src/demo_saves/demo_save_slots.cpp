@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "demo_saves/save_builder.h"
-#include "game_specific_constants.h"
-#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
 #include "model/save_data.h"
+#include "shared/game_specific_constants.h"
+#include "shared/local_time.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gui_general/widget_sizing.h"
-#include "value_error.h"
+#include "shared/value_error.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "gui_general/widget_sizing.h"
 #include "gui_specific/panel_parts.h"
 #include "gui_specific/table_row_app_specific.h"
-#include "local_time.h"
+#include "shared/local_time.h"
 
 namespace {
 

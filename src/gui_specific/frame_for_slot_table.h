@@ -7,7 +7,7 @@
 
 #include "gui_general/callback_id.h"
 #include "gui_general/frame_hidable.h"
-#include "slot_entry.h"
+#include "shared/slot_entry.h"
 
 class TableRow;
 class ButtonShowHide;

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "game_specific_constants.h"
+#include "contract/request_interface.h"
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
 #include "gui_specific/application_style.h"
@@ -18,7 +18,7 @@
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/help_texts.h"
 #include "gui_specific/image_container.h"
-#include "request_interface.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "contract/view_interface.h"
 #include "gui_specific/frame_for_directory_select.h"
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_slot_table.h"
-#include "slot_entry.h"
-#include "view_interface.h"
+#include "shared/slot_entry.h"
 
 class QWidget;
 class RequestInterface;

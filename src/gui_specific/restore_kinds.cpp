@@ -1,6 +1,6 @@
 #include "gui_specific/restore_kinds.h"
 
-#include "game_specific_constants.h"
+#include "shared/game_specific_constants.h"
 
 const std::vector<RestoreKind>& restore_kinds() {
     static const std::vector<RestoreKind> kinds = {

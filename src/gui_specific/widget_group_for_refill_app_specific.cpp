@@ -7,7 +7,7 @@
 
 #include "gui_general/entry_with_int_range.h"
 #include "gui_general/grid_placement.h"
-#include "value_error.h"
+#include "shared/value_error.h"
 
 namespace {
 constexpr int PAD = 5;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "value_error.h"
+#include "shared/value_error.h"
 
 namespace {
 

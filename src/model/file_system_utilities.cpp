@@ -1,9 +1,9 @@
 #include "model/file_system_utilities.h"
 
-#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
+#include "shared/local_time.h"
 
 #include <algorithm>
 #include <cerrno>

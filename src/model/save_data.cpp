@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "quantity_limits.h"
-#include "value_error.h"
+#include "shared/quantity_limits.h"
+#include "shared/value_error.h"
 
 namespace {
 

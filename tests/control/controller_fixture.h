@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "controller/main.h"
 #include "demo_saves/save_builder.h"
-#include "game_specific_constants.h"
-#include "local_time.h"
-#include "main.h"
+#include "shared/game_specific_constants.h"
+#include "shared/local_time.h"
 #include "support/fake_home.h"
 #include "support/file_bytes.h"
 #include "support/platform.h"

@@ -1,4 +1,5 @@
 // Start-up, opening a save file, the summary and the tag-search trace.
+#include "controller/value_format.h"
 #include "controller_fixture.h"
 #include "model/file_system_error.h"
 
@@ -149,7 +150,7 @@ TEST(QuarterValueTest, ShowsExactQuartersWithoutExponent) {
         {4294967292u, "1073741823.0"},
         {4294967295u, "1073741823.75"}};
     for (const auto& [quarters, text] : cases) {
-        EXPECT_EQ(Main::format_quarter_value(quarters), text) << quarters;
+        EXPECT_EQ(format_quarter_value(quarters), text) << quarters;
     }
 }
 
@@ -163,7 +164,7 @@ TEST(HexFormTest, LowerCaseWithoutLeadingZeros) {
         {0xFFFFFFFFu, "0xffffffff"},
         {0xFFFFFFFFFFFFFFFFull, "0xffffffffffffffff"}};
     for (const auto& [value, text] : cases) {
-        EXPECT_EQ(Main::format_hex(value), text) << value;
+        EXPECT_EQ(format_hex(value), text) << value;
     }
 }
 
@@ -310,14 +311,14 @@ TEST_F(ControllerTest, VerboseTracesEveryLookupInOrder) {
     for (const Row& row : rows) {
         const auto position = SaveBuilder::tag_position(bytes, row.tag);
         ASSERT_TRUE(position.has_value()) << row.text;
-        const std::string tag = "message:   byte pattern: " + Main::format_hex(row.tag);
+        const std::string tag = "message:   byte pattern: " + format_hex(row.tag);
         expected.push_back("message: \n" + std::string(row.text));
         expected.push_back(tag);
-        expected.push_back("message:   location: " + Main::format_hex(*position));
+        expected.push_back("message:   location: " + format_hex(*position));
         if (row.indirect) {
             expected.push_back(tag);
             expected.push_back("message:   value: " +
-                               Main::format_hex(SaveBuilder::word_at(bytes, *position + 4)));
+                               format_hex(SaveBuilder::word_at(bytes, *position + 4)));
         }
     }
     expected = seq({expected,

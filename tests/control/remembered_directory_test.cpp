@@ -1,4 +1,4 @@
-#include "remembered_directory.h"
+#include "controller/remembered_directory.h"
 
 #include <variant>
 

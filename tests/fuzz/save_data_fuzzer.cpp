@@ -21,8 +21,8 @@
 
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
-#include "quantity_limits.h"
-#include "value_error.h"
+#include "shared/quantity_limits.h"
+#include "shared/value_error.h"
 
 namespace {
 

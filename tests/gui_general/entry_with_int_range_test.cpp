@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "gui_general/grid_placement.h"
-#include "value_error.h"
+#include "shared/value_error.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "controller/main.h"
 #include "demo_saves/save_builder.h"
-#include "game_specific_constants.h"
 #include "gui_general/button_show_hide.h"
 #include "gui_general/dialogs.h"
 #include "gui_specific/frame_for_directory_select.h"
@@ -30,9 +30,9 @@
 #include "gui_specific/gui_main.h"
 #include "gui_specific/table_row_app_specific.h"
 #include "gui_support/find_child.h"
-#include "main.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
+#include "shared/game_specific_constants.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

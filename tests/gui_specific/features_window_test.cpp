@@ -10,15 +10,15 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+#include "controller/main.h"
 #include "demo_saves/save_builder.h"
-#include "game_specific_constants.h"
 #include "gui_general/dialogs.h"
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/gui_main.h"
 #include "gui_support/find_child.h"
-#include "local_time.h"
-#include "main.h"
 #include "model/save_folder_search.h"
+#include "shared/game_specific_constants.h"
+#include "shared/local_time.h"
 #include "support/fake_home.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"

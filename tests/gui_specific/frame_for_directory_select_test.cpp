@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "game_specific_constants.h"
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
@@ -20,6 +19,7 @@
 #include "gui_specific/help_texts.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "game_specific_constants.h"
 #include "gui_general/button_show_hide.h"
 #include "gui_general/entry_with_int_range.h"
 #include "gui_general/widget_sizing.h"
@@ -22,6 +21,7 @@
 #include "gui_specific/widget_group_for_refill_app_specific.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "game_specific_constants.h"
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
@@ -24,6 +23,7 @@
 #include "gui_specific/help_texts.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game_specific_constants.h"
 #include "gui_specific/image_container.h"
+#include "shared/game_specific_constants.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "request_interface.h"
+#include "contract/request_interface.h"
 
 // A controller stand-in that records every request the view sends, one text per call, such as
 // "on_open_file_at_slot_index_request(3)".

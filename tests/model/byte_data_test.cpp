@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "value_error.h"
+#include "shared/value_error.h"
 
 namespace {
 

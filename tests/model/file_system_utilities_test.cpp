@@ -1,12 +1,12 @@
 #include "model/file_system_utilities.h"
 
 #include "demo_saves/save_builder.h"
-#include "local_time.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "model/real_file_system.h"
 #include "model/save_file_store.h"
+#include "shared/local_time.h"
 #include "support/faulty_file_system.h"
 #include "support/file_bytes.h"
 #include "support/platform.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "demo_saves/save_builder.h"
-#include "value_error.h"
+#include "shared/value_error.h"
 
 namespace {
 

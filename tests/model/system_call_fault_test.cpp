@@ -23,7 +23,7 @@
 
 #include "demo_saves/save_builder.h"
 #include "model/file_system_error.h"
-#include "model/posix_calls.h"
+#include "model/platform/posix/posix_calls.h"
 #include "model/save_file_store.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 #include "support/power_cut_file_system.h"
 
-#include "local_time.h"
 #include "model/file_system_error.h"
+#include "shared/local_time.h"
 
 #include <cerrno>
 #include <cmath>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "request_interface.h"
-#include "slot_entry.h"
-#include "view_interface.h"
+#include "contract/request_interface.h"
+#include "contract/view_interface.h"
+#include "shared/slot_entry.h"
 
 // A view that records every call the controller makes on it, in order, and answers the write
 // warning from a queue the test fills (the default answer when the queue is empty).

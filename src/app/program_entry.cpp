@@ -4,10 +4,10 @@
 #include <exception>
 #include <memory>
 
+#include "controller/main.h"
 #include "gui_general/safe_application.h"
 #include "gui_specific/application_style.h"
 #include "gui_specific/gui_main.h"
-#include "main.h"
 
 namespace {
 

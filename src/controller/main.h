@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "contract/request_interface.h"
+#include "contract/view_interface.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
 #include "model/save_file_store.h"
 #include "model/save_folder_search.h"
-#include "request_interface.h"
-#include "slot_entry.h"
-#include "view_interface.h"
+#include "shared/slot_entry.h"
 
 class Reporter;
 
@@ -80,10 +80,6 @@ public:
     std::vector<AppliedRequest> applied_requests;
     std::unique_ptr<ViewInterface> gui;
 
-    // "3.0", "3.25": a quarter-heart count shown as hearts, never in exponent form.
-    static std::string format_quarter_value(std::uint32_t quarters);
-    // "0x925860": lower-case hexadecimal without leading zeros.
-    static std::string format_hex(std::uint64_t value);
     static bool _is_valid_directory_of_save_slots(const Path& abs_path);
 
 private:

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "slot_entry.h"
+#include "shared/slot_entry.h"
 
 // The layout of a directory of save slots: folders named "slot_..." that each may hold the
 // game's save file. Every look goes through FileSystem::current().

@@ -1,8 +1,8 @@
-#include "restore_operations.h"
+#include "controller/restore_operations.h"
 
-#include "game_specific_constants.h"
-#include "main.h"
+#include "controller/value_format.h"
 #include "model/save_data.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ RestoreOutcome value_raised(const std::string& value_name, SaveData::Values valu
                             bool as_quarters = false) {
     const auto [start, end] = values;
     const auto shown = [as_quarters](std::uint32_t value) {
-        return as_quarters ? Main::format_quarter_value(value) : std::to_string(value);
+        return as_quarters ? format_quarter_value(value) : std::to_string(value);
     };
     if (end > start) {
         return {true, {"Refilled " + value_name + " from: " + shown(start) + " to: " + shown(end)}};

@@ -1,12 +1,12 @@
-#include "save_slot_directory.h"
+#include "controller/save_slot_directory.h"
 
 #include <algorithm>
 #include <string>
 
-#include "game_specific_constants.h"
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 // The quantity limits (ARROW_MAX_QTY ...), which the model enforces and the window offers.
-#include "quantity_limits.h"
+#include "shared/quantity_limits.h"
 
 // Request identifiers: the request type of a restore or refill, the key of its image, and the
 // start of its "value is not set" message.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "slot_entry.h"
+#include "shared/slot_entry.h"
 
 // The answers to closing the window while an open save has unwritten changes.
 enum class UnwrittenChangesAnswer { Write, Discard, Stay };

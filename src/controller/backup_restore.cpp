@@ -1,15 +1,15 @@
-#include "backup_restore.h"
+#include "controller/backup_restore.h"
 
 #include <exception>
 
-#include "local_time.h"
-#include "main.h"
+#include "contract/view_interface.h"
+#include "controller/printable_text.h"
+#include "controller/reporter.h"
+#include "controller/value_format.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/save_file_store.h"
-#include "printable_text.h"
-#include "reporter.h"
-#include "view_interface.h"
+#include "shared/local_time.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string kind_text(SaveBackups::Kind kind) {
 }
 
 std::string values_text(const Values& values) {
-    return "hearts: " + Main::format_quarter_value(values.heart_quarters) +
+    return "hearts: " + format_quarter_value(values.heart_quarters) +
            ", arrows: " + std::to_string(values.arrows) +
            ", rupees: " + std::to_string(values.rupees);
 }

@@ -1,14 +1,14 @@
-#include "remembered_directory.h"
+#include "controller/remembered_directory.h"
 
 #include <cstdint>
 #include <exception>
 #include <vector>
 
-#include "absolute_path.h"
-#include "game_specific_constants.h"
+#include "controller/absolute_path.h"
+#include "controller/save_slot_directory.h"
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
-#include "save_slot_directory.h"
+#include "shared/game_specific_constants.h"
 
 namespace {
 

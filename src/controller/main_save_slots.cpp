@@ -1,17 +1,17 @@
-#include "main.h"
+#include "controller/main.h"
 
 #include <exception>
 #include <variant>
 
-#include "absolute_path.h"
-#include "game_specific_constants.h"
-#include "local_time.h"
+#include "controller/absolute_path.h"
+#include "controller/printable_text.h"
+#include "controller/remembered_directory.h"
+#include "controller/reporter.h"
+#include "controller/save_slot_directory.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
-#include "printable_text.h"
-#include "remembered_directory.h"
-#include "reporter.h"
-#include "save_slot_directory.h"
+#include "shared/game_specific_constants.h"
+#include "shared/local_time.h"
 
 // The controller's directory of the save slots: remembering it, finding it, and its table.
 

@@ -1,7 +1,7 @@
 #include "model/real_file_system.h"
 
 #include "model/file_system_error.h"
-#include "model/posix_calls.h"
+#include "model/platform/posix/posix_calls.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "printable_text.h"
+#include "controller/printable_text.h"
 
 std::string printable(const std::string& text) {
     static const char digits[] = "0123456789abcdef";

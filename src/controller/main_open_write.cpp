@@ -1,16 +1,17 @@
-#include "main.h"
+#include "controller/main.h"
 
 #include <exception>
 #include <system_error>
 
-#include "absolute_path.h"
-#include "local_time.h"
+#include "controller/absolute_path.h"
+#include "controller/printable_text.h"
+#include "controller/reporter.h"
+#include "controller/restore_operations.h"
+#include "controller/value_format.h"
 #include "model/file_system_error.h"
 #include "model/save_file_store.h"
-#include "printable_text.h"
-#include "reporter.h"
-#include "restore_operations.h"
-#include "value_error.h"
+#include "shared/local_time.h"
+#include "shared/value_error.h"
 
 // The controller's opening, writing and discarding of a save.
 

@@ -1,4 +1,4 @@
-#include "absolute_path.h"
+#include "controller/absolute_path.h"
 
 #include <system_error>
 

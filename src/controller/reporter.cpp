@@ -1,6 +1,6 @@
-#include "reporter.h"
+#include "controller/reporter.h"
 
-#include "view_interface.h"
+#include "contract/view_interface.h"
 
 void Reporter::note(const Lines& lines) {
     if (lines.empty()) {

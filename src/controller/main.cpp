@@ -1,14 +1,15 @@
-#include "main.h"
+#include "controller/main.h"
 
 #include <stdexcept>
 
-#include "backup_restore.h"
-#include "game_specific_constants.h"
+#include "controller/backup_restore.h"
+#include "controller/printable_text.h"
+#include "controller/reporter.h"
+#include "controller/restore_operations.h"
+#include "controller/value_format.h"
 #include "model/path_text.h"
-#include "printable_text.h"
-#include "reporter.h"
-#include "restore_operations.h"
-#include "value_error.h"
+#include "shared/game_specific_constants.h"
+#include "shared/value_error.h"
 
 // The controller's requests and its model listener. Its other jobs have files of their own:
 // opening and writing saves (main_open_write.cpp), the directory of the save slots and its
@@ -170,24 +171,6 @@ void Main::on_byte_data_pattern_value_found(std::uint32_t pattern_int, std::uint
     }
     _reporter->more("  byte pattern: " + format_hex(pattern_int));
     _reporter->more("  value: " + format_hex(value_int));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Formatting
-
-std::string Main::format_quarter_value(std::uint32_t quarters) {
-    static const char* const fractions[] = {".0", ".25", ".5", ".75"};
-    return std::to_string(quarters / 4) + fractions[quarters % 4];
-}
-
-std::string Main::format_hex(std::uint64_t value) {
-    static const char digits[] = "0123456789abcdef";
-    std::string reversed;
-    do {
-        reversed.push_back(digits[value % 16]);
-        value /= 16;
-    } while (value != 0);
-    return "0x" + std::string(reversed.rbegin(), reversed.rend());
 }
 
 bool Main::is_save_data_null() {
