@@ -5,6 +5,7 @@
 #include "controller_fixture.h"
 
 #include <gmock/gmock.h>
+#include <ostream>
 
 #include <cstring>
 #include <functional>
@@ -161,6 +162,11 @@ struct RefusedBeforeReading {
     std::function<void(const Path&)> make;
     std::string reason;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const RefusedBeforeReading& c, std::ostream* out) {
+    *out << c.label;
+}
 
 void sparse_file(const Path& path, std::uintmax_t size) {
     write_bytes(path, Bytes{});

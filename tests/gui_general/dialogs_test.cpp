@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -60,6 +61,11 @@ struct WarningCase {
     std::function<void(QMessageBox*)> answer;
     bool expected;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const WarningCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RealWarning : public ::testing::TestWithParam<WarningCase> {};
 
@@ -216,6 +222,11 @@ struct UnwrittenCase {
     const char* button; // the text of the button clicked, or nullptr to close the box
     Dialogs::UnwrittenChanges expected;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const UnwrittenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RealUnwrittenChanges : public ::testing::TestWithParam<UnwrittenCase> {};
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 #include "gui_general/grid_placement.h"
 #include "shared/value_error.h"
@@ -24,6 +25,12 @@ struct CorrectionCase {
     QString typed;
     QString after_focus_out;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const CorrectionCase& c, std::ostream* out) {
+    *out << "\"" << c.typed.toStdString() << "\" becomes \"" << c.after_focus_out.toStdString()
+         << "\"";
+}
 
 class EntryCorrection : public ::testing::TestWithParam<CorrectionCase> {};
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -39,6 +40,11 @@ struct AlignmentCase {
     int ipady;
     QRect expected;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const AlignmentCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GridPlacementAlignment : public ::testing::TestWithParam<AlignmentCase> {};
 

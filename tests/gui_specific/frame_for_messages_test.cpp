@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
@@ -53,6 +54,11 @@ struct AppendCase {
     QStringList messages;
     QString expected;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const AppendCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MessageAppends : public FrameForMessagesTest,
                        public ::testing::WithParamInterface<AppendCase> {};

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -99,6 +100,11 @@ struct ModeCase {
     int work_column;
 };
 
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GUIMainModes : public GUIMainTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
@@ -175,6 +181,11 @@ struct ForwardCase {
     std::function<void(GUIMain&)> operation;
     Calls expected;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const ForwardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GUIMainForwarding : public GUIMainTest, public ::testing::WithParamInterface<ForwardCase> {};
 

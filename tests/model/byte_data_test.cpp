@@ -1,6 +1,7 @@
 #include "model/byte_data.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdint>
 #include <limits>
@@ -75,6 +76,11 @@ struct LookupCase {
     std::optional<std::uint64_t> location; // the tag's own position when found exactly once
     const char* error;                     // the value error's text otherwise
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const char* const NOT_FOUND = "the requested byte pattern was not found";
 const char* const FOUND_TWICE = "the requested byte pattern was found more than once";
@@ -185,6 +191,11 @@ struct InsideCase {
     bool inside;
 };
 
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const InsideCase& c, std::ostream* out) {
+    *out << "address " << c.address << (c.inside ? " inside" : " outside");
+}
+
 class WordInsideTest : public testing::TestWithParam<InsideCase> {};
 
 TEST_P(WordInsideTest, OnlyWholeWordsInsideTheBufferAreReadOrWritten) {
@@ -240,6 +251,11 @@ struct RaiseCase {
     bool written;
 };
 
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const RaiseCase& c, std::ostream* out) {
+    *out << "stored " << c.stored << ", raised to " << c.value;
+}
+
 class WriteIfGreaterTest : public testing::TestWithParam<RaiseCase> {};
 
 TEST_P(WriteIfGreaterTest, WritesOnlyAGreaterUnsignedValue) {
@@ -283,6 +299,11 @@ struct RunCase {
     std::uint32_t expected_written;
     std::uint32_t expected_visited;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LoopWriteTest : public testing::TestWithParam<RunCase> {};
 
@@ -401,6 +422,11 @@ struct RunBoundsCase {
     std::uint32_t limit;
     bool inside;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const RunBoundsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RunInsideTest : public testing::TestWithParam<RunBoundsCase> {};
 

@@ -13,6 +13,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cerrno>
@@ -625,6 +626,11 @@ struct WriteScenario {
     bool game_wrote_the_save;
     bool older_backups;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const WriteScenario& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class InterruptedWriteTest : public ::testing::TestWithParam<WriteScenario> {
 protected:

@@ -1,6 +1,7 @@
 #include "model/save_data.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +43,11 @@ struct Row {
     bool indirect;
     std::optional<std::uint64_t> SaveData::*field;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const Row& c, std::ostream* out) {
+    *out << c.message;
+}
 
 // The nine fields in the order the constructor reports them.
 const std::vector<Row> ROWS = {
@@ -235,6 +241,11 @@ struct BoundsCase {
     bool present;
 };
 
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FieldBoundsTest : public testing::TestWithParam<BoundsCase> {};
 
 TEST_P(FieldBoundsTest, AFieldOutsideTheBufferIsReportedThenLeftAbsent) {
@@ -399,6 +410,11 @@ struct ListCase {
     SaveData::Counts expected;
 };
 
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ListOperationTest : public testing::TestWithParam<ListCase> {};
 
 TEST_P(ListOperationTest, RaisesTheListAndNothingElse) {
@@ -523,6 +539,11 @@ struct SingleCase {
     SaveData::Values expected;
     bool flag;
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const SingleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SingleWordOperationTest : public testing::TestWithParam<SingleCase> {};
 
@@ -657,6 +678,11 @@ struct RangeCase {
     const char* error; // nullptr: accepted
 };
 
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class QuantityRangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(QuantityRangeTest, RefusesQuantitiesOutsideTheRangeAndChangesNothing) {
@@ -783,6 +809,11 @@ struct LocatorCase {
     std::uint32_t covered_tag;
     std::size_t word_after_tag; // 0: the tag's own word, 1: the offset word after it
 };
+
+// Shown by name in the test output instead of as raw bytes.
+void PrintTo(const LocatorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CoveredLocatorTest : public testing::TestWithParam<LocatorCase> {};
 

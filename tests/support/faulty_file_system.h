@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
         Operation::resolve_links,
     };
     static std::string name_of(Operation operation);
+    // Parameterised tests show an operation by its name.
+    friend void PrintTo(Operation operation, std::ostream* out) { *out << name_of(operation); }
 
     // Decides whether a call counts towards a planned failure, by its path (each path of a
     // call with two is offered).
