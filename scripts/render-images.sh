@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Renders the button images (images/*_60.png) from their drawings in images/src/*.svg.
-# Needs rsvg-convert (Debian package librsvg2-bin). Run it after changing a drawing.
+# Renders every picture the program ships from its drawing: the button images (images/*_60.png
+# from images/src/*.svg) and the program's icon in the sizes desktop menus use
+# (packaging/icons/brallowick-totk-<size>.png from packaging/icons/brallowick-totk.svg). Needs
+# rsvg-convert (Debian package librsvg2-bin). Run it after changing a drawing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if ! command -v rsvg-convert >/dev/null; then
     echo "rsvg-convert not found: install librsvg2-bin" >&2
     exit 1
 fi
+render() { # drawing, picture, size in pixels
+    rsvg-convert --width "$3" --height "$3" --format png --output "$2" "$1"
+}
 for name in sword bow shield heart arrow money material z_device; do
-    rsvg-convert --width 60 --height 60 --format png \
-        --output "$root/images/${name}_60.png" "$root/images/src/${name}.svg"
+    render "$root/images/src/$name.svg" "$root/images/${name}_60.png" 60
 done
-echo "Rendered 8 images into $root/images"
+icons="$root/packaging/icons"
+for size in 48 64 128 256; do
+    render "$icons/brallowick-totk.svg" "$icons/brallowick-totk-$size.png" "$size"
+done
+echo "Rendered 8 button images into $root/images and 4 icon sizes into $icons"

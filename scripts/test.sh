@@ -29,7 +29,7 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --time
 # The Debian package: built, installed on this machine, started as its menu entry starts it,
 # and removed again.
 "$root/scripts/package.sh" "$root/build-package"
-"$root/scripts/check-package.sh" "$root"/build-package/brallowick-totk_*.deb
+"$root/tests/packaging/check_deb.sh" "$root"/build-package/brallowick-totk_*.deb
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, by clang: GCC 12
 # under the sanitizers reports null members inside Qt slot lambdas that are not null. Leaks are

@@ -4,7 +4,7 @@
 # empty folder) on a virtual display, checks that its window comes up with its title, ends it,
 # and removes the package again. Whatever fails, the package is removed on the way out.
 #
-#     ./scripts/check-package.sh build-package/brallowick-totk_1.0.0_amd64.deb
+#     tests/packaging/check_deb.sh build-package/brallowick-totk_1.0.0_amd64.deb
 set -euo pipefail
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
     echo "usage: $0 <package.deb>" >&2
