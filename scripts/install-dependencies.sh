@@ -12,6 +12,9 @@ packages=(
     # the window's screenshot.
     g++-mingw-w64-x86-64-posix googletest ninja-build qt6-base-dev-tools
     wine64 zip unzip xdotool imagemagick
+    # The Linux bundle: Qt's Wayland plugins, run paths, ICU's data tool, and its check in a
+    # minimal Debian 12 under X11 and a headless Wayland compositor.
+    qt6-wayland patchelf icu-devtools debootstrap weston desktop-file-utils
 )
 
 missing=()

@@ -12,14 +12,18 @@ cache="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/brallowick}"
 # Mesa's GL and EGL drivers, the X keyboard data and one font. No Qt.
 packages=(
     libc6 libstdc++6 libgcc-s1 zlib1g libexpat1
-    libgl1 libegl1 libglx-mesa0 libegl-mesa0 libgbm1 libdrm2
-    libx11-6 libx11-xcb1 libxcb1 libice6 libsm6
+    libgl1 libglx0 libopengl0 libegl1 libglx-mesa0 libegl-mesa0 libgbm1 libdrm2
+    libx11-6 libx11-xcb1 libxcb1 libxau6 libxdmcp6 libice6 libsm6
     libwayland-client0 libwayland-egl1
-    libfontconfig1 libfreetype6 libharfbuzz0b libglib2.0-0 libdbus-1-3
+    libfontconfig1 libfreetype6 libharfbuzz0b libpng16-16 libglib2.0-0 libdbus-1-3
     xkb-data fonts-dejavu-core
 )
 key="bookworm minbase ${packages[*]}"
 root="$cache/debian12-desktop-libs"
+# One at a time makes or uses the system (check_bundle.sh holds the same lock while it runs).
+mkdir -p "$cache"
+exec 9>"$root.lock"
+flock 9
 if [ -f "$root/.brallowick-made-from" ] && [ "$(cat "$root/.brallowick-made-from")" = "$key" ]; then
     echo "$root"
     exit 0
@@ -34,9 +38,18 @@ if [ -z "$mirror" ]; then
 fi
 mirror="${mirror:-http://deb.debian.org/debian}"
 
-mkdir -p "$cache"
 partial="$root.partial"
-rm -rf "$partial" "$root"
+# What an interrupted debootstrap left mounted is unmounted before its folder is removed, and
+# the removal stays on the folder's own file system whatever happens.
+remove_system() {
+    local target
+    for target in $(findmnt -rn -o TARGET | grep -F "$1/" | sort -r || true); do
+        umount -l "$target" || true
+    done
+    rm -rf --one-file-system "$1"
+}
+remove_system "$partial"
+remove_system "$root"
 include="$(
     IFS=,
     echo "${packages[*]}"
