@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-14
-    xvfb xauth librsvg2-bin x11-utils dpkg-dev
+    xvfb xauth librsvg2-bin x11-utils x11-apps dpkg-dev
     # The Windows program: cross compiler, GoogleTest's sources, Wine to test it, the zip, and
     # the window's screenshot.
     g++-mingw-w64-x86-64-posix googletest ninja-build qt6-base-dev-tools

@@ -16,6 +16,7 @@ set -euo pipefail
 tarball="$(realpath "$1")"
 make_demo_saves="$(realpath "$2")"
 shots="${3:+$(realpath -m "$3")}"
+[ -z "$shots" ] || mkdir -p "$shots"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$(dirname "$(realpath "$0")")"
 title='Brallowick Mendrevy - TOTK'
@@ -79,16 +80,21 @@ mkdir -p "$scratch/$slots"
 "$make_demo_saves" "$scratch/$slots" >/dev/null
 printf '%s' "/tmp/$slots" >"$scratch/start/brallowicktotk.path"
 
-# Warnings that say nothing about the bundle:
-#   the virtual display has no window manager and no screen saver extension;
-#   weston's headless output has no GL, so Qt's Wayland EGL integration is not available and
-#   it draws into shared memory, as it does on any compositor without GL.
-known_warnings='^(qt\.qpa\.xcb: X server does not support XInput 2|QSocketNotifier: Can only be used with threads started with QThread|qt\.qpa\.wayland: EGL not available|Failed to create wl_display .*|qt\.qpa\.wayland: Wayland does not support QWindow::requestActivate\(\))$'
+# Warnings that say nothing about the bundle, one extended regular expression a line. None are
+# known today: under X11 and under Wayland the program writes nothing to its error output.
+known_warnings=()
 check_error_output() {
-    local unknown
-    unknown="$(grep -Ev "$known_warnings" "$1" || true)"
+    local unknown warning
+    unknown="$(cat "$1")"
+    for warning in "${known_warnings[@]}"; do
+        unknown="$(grep -Ev "^($warning)\$" <<<"$unknown" || true)"
+    done
     [ -z "$unknown" ] || fail "the program wrote to its error output under $2:
 $unknown"
+    if [ -s "$1" ]; then
+        echo "$2: the error output holds known warnings only:"
+        sed 's/^/    /' "$1"
+    fi
 }
 
 # Starts the program in the system from the start folder, with the given environment; sets pid.
@@ -137,7 +143,7 @@ qt_mapped="$(mapped_files | grep '/libQt6' || true)"
 [ -n "$qt_mapped" ] || fail "no Qt library is mapped"
 not_bundled="$(grep -v "^/tmp/$bundle_name/lib/" <<<"$qt_mapped" || true)"
 [ -z "$not_bundled" ] || fail "Qt libraries from outside the bundle are loaded: $not_bundled"
-mapped_files | grep -qx "/tmp/$bundle_name/plugins/platforms/libqxcb.so" ||
+grep -qx "/tmp/$bundle_name/plugins/platforms/libqxcb.so" <<<"$(mapped_files)" ||
     fail "the bundle's X11 plugin is not loaded"
 echo "X11: every Qt library loaded is the bundle's:"
 sed 's/^/    /' <<<"$qt_mapped"
@@ -169,22 +175,24 @@ done
 start_in_system WAYLAND_DISPLAY=wayland-check QT_QPA_PLATFORM=wayland
 # The shell plugin is loaded when the window is made.
 for _ in $(seq 1 150); do
-    mapped_files 2>/dev/null | grep -q '/plugins/wayland-shell-integration/libxdg-shell\.so$' && break
+    grep -q '/plugins/wayland-shell-integration/libxdg-shell\.so$' <<<"$(mapped_files 2>/dev/null)" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
 done
-mapped_files | grep -q "^/tmp/$bundle_name/plugins/platforms/libqwayland-.*\.so$" ||
+mapped="$(mapped_files)"
+grep -q "^/tmp/$bundle_name/plugins/platforms/libqwayland-.*\.so$" <<<"$mapped" ||
     fail "the bundle's Wayland plugin is not loaded:
 $(cat "$work/stderr")"
-mapped_files | grep -qx "/tmp/$bundle_name/plugins/wayland-shell-integration/libxdg-shell.so" ||
+grep -qx "/tmp/$bundle_name/plugins/wayland-shell-integration/libxdg-shell.so" <<<"$mapped" ||
     fail "no window was made under Wayland (the xdg-shell plugin is not loaded):
 $(cat "$work/stderr")"
-not_bundled="$(mapped_files | grep '/libQt6' | grep -v "^/tmp/$bundle_name/lib/" || true)"
+not_bundled="$(grep '/libQt6' <<<"$mapped" | grep -v "^/tmp/$bundle_name/lib/" || true)"
 [ -z "$not_bundled" ] || fail "Qt libraries from outside the bundle are loaded: $not_bundled"
 sleep 3
 end_program Wayland
 check_error_output "$work/stderr" Wayland
-echo "Wayland: the program ran on the bundle's Wayland plugin with its window until it was ended"
+echo "Wayland: the program ran on the bundle's Wayland plugins with its window until it was ended:"
+grep "^/tmp/$bundle_name/plugins/" <<<"$mapped" | sed 's/^/    /'
 
 # The menu entry script, in a home of its own.
 "$here/check_menu_entry.sh" "$scratch/$bundle_name"
