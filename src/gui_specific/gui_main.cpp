@@ -81,6 +81,9 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
     scroll_area->setObjectName(QStringLiteral("window_scroll_area"));
     scroll_area->setFrameShape(QFrame::NoFrame);
     scroll_area->setWidgetResizable(true);
+    // No stop of its own on the keyboard path: Tab goes from button to button as before, and
+    // the area scrolls the button reached into view.
+    scroll_area->setFocusPolicy(Qt::NoFocus);
     window_layout->addWidget(scroll_area);
     content = new QWidget;
     content->setObjectName(QStringLiteral("window_content"));

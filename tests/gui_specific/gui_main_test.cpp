@@ -184,6 +184,16 @@ TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScro
     }
 }
 
+TEST_F(GUIMainTest, TheKeyboardPathStartsAtTheConfirmButton) {
+    gui->enable_directory_confirm_button();
+    show_window();
+    gui->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gui->window()));
+    QTest::keyClick(gui->window(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "confirm_button");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, GUIMainModes,
     ::testing::Values(
