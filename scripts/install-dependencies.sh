@@ -7,11 +7,14 @@ packages=(
     qt6-base-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-14
-    xvfb xauth librsvg2-bin x11-utils dpkg-dev
+    xvfb xauth librsvg2-bin x11-utils x11-apps dpkg-dev
     # The Windows program: cross compiler, GoogleTest's sources, Wine to test it, the zip, and
     # the window's screenshot.
     g++-mingw-w64-x86-64-posix googletest ninja-build qt6-base-dev-tools
     wine64 zip unzip xdotool imagemagick
+    # The Linux bundle: Qt's Wayland plugins, run paths, ICU's data tool, and its check in a
+    # minimal Debian 12 under X11 and a headless Wayland compositor.
+    qt6-wayland patchelf icu-devtools debootstrap weston desktop-file-utils
 )
 
 missing=()

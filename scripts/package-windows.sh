@@ -30,8 +30,10 @@ cp "$qt"/bin/Qt6Core.dll "$qt"/bin/Qt6Gui.dll "$qt"/bin/Qt6Widgets.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 compiler=x86_64-w64-mingw32-g++-posix
+# The MinGW runtime DLLs carry their debug information (libstdc++ half the folder); shipped
+# without it.
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    cp "$("$compiler" -print-file-name="$dll")" "$stage/"
+    "$strip" --strip-unneeded -o "$stage/$dll" "$("$compiler" -print-file-name="$dll")"
 done
 
 # Exactly what is loaded: every DLL shipped is imported by the program or a shipped DLL (or is
@@ -52,11 +54,13 @@ fi
 
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$qt/LICENSES/LGPL-3.0-only.txt" "$stage/LICENSES/Qt-LGPL-3.0-only.txt"
+cp /usr/share/common-licenses/GPL-3 "$stage/LICENSES/GPL-3.0-only.txt"
 cp "$root/packaging/windows/README.txt" "$stage/README.txt"
 cat >"$stage/LICENSES/Qt-SOURCE.txt" <<TEXT
 The Qt 6.4.2 libraries in this folder (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll,
 platforms/qwindows.dll, styles/qwindowsvistastyle.dll) are under the GNU Lesser General Public
-License version 3 (Qt-LGPL-3.0-only.txt). They were built unchanged from Debian 12's qt6-base
+License version 3 (Qt-LGPL-3.0-only.txt), which is an addition to the GNU General Public
+License version 3 (GPL-3.0-only.txt). They were built unchanged from Debian 12's qt6-base
 source package, version 6.4.2+dfsg-10: https://sources.debian.org/src/qt6-base/6.4.2+dfsg-10/
 (also "apt-get source qt6-base" on Debian 12). The libraries may be replaced by other builds of
 Qt 6.4 with the same names. The MinGW runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The full test command, which CI runs: installs what is missing, checks the formatting, builds
-# with warnings as errors and runs every test; then builds and checks the Debian package, runs
-# the same tests built with the sanitizers, and the save data fuzzer for a bounded time.
+# with warnings as errors and runs every test; then builds and checks the Debian package and the
+# Linux bundle, runs the same tests built with the sanitizers, and the save data fuzzer for a
+# bounded time.
 #
 #   ./scripts/test.sh --quick   builds (warnings as errors) and runs the unit tests only: no
 #                               installing, no package, no sanitizers, no fuzzing, no root.
@@ -30,6 +31,14 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --time
 # and removed again.
 "$root/scripts/package.sh" "$root/build-package"
 "$root/tests/packaging/check_deb.sh" "$root"/build-package/brallowick-totk_*.deb
+
+# The Linux bundle for the Steam Deck and other systems, from the same build: packed, held to
+# its glibc ceiling, and started in a minimal Debian 12 without Qt (made once, then cached)
+# under X11 and Wayland.
+bundle_started=$SECONDS
+bundle="$("$root/scripts/package-linux.sh" "$root/build-package" | tail -n 1)"
+"$root/tests/bundle/check_bundle.sh" "$bundle" "$root/build-package/tools/make_demo_saves"
+echo "The Linux bundle was made and checked in $((SECONDS - bundle_started)) s"
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, by clang: GCC 12
 # under the sanitizers reports null members inside Qt slot lambdas that are not null. Leaks are

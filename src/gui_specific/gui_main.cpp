@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "contract/request_interface.h"
@@ -41,6 +45,23 @@ QString text_of(const std::string& text) {
 constexpr int SLACK_ROW = 1;
 constexpr int SLACK_COLUMN = 4;
 
+// The scroll area around the window's content. It asks for the content's whole size (a plain
+// QScrollArea caps its wish at a few dozen lines), plus the scroll bars it shows.
+class ContentScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        QSize size = widget() != nullptr ? widget()->sizeHint() : QSize(0, 0);
+        if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            size.rwidth() += verticalScrollBar()->sizeHint().width();
+        }
+        if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            size.rheight() += horizontalScrollBar()->sizeHint().height();
+        }
+        return size;
+    }
+};
+
 } // namespace
 
 GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
@@ -51,19 +72,39 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
     outer.setColor(QPalette::Window, QColor(QString::fromLatin1(COLOR_OUTER)));
     main_window->setPalette(outer);
     main_window->setAutoFillBackground(true);
-    QGridLayout* grid = grid_of(main_window.get());
+
+    // The panels sit on the content, inside a scroll area that scrolls only on a screen too
+    // small for them (see _fit_window_to_content).
+    auto* window_layout = new QVBoxLayout(main_window.get());
+    window_layout->setContentsMargins(0, 0, 0, 0);
+    scroll_area = new ContentScrollArea(main_window.get());
+    scroll_area->setObjectName(QStringLiteral("window_scroll_area"));
+    scroll_area->setFrameShape(QFrame::NoFrame);
+    scroll_area->setWidgetResizable(true);
+    // No stop of its own on the keyboard path: Tab goes from button to button as before, and
+    // the area scrolls the button reached into view.
+    scroll_area->setFocusPolicy(Qt::NoFocus);
+    window_layout->addWidget(scroll_area);
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("window_content"));
+    // The scroll area's viewport draws in the base colour; the content keeps the window's.
+    content->setPalette(outer);
+    content->setAutoFillBackground(true);
+    QGridLayout* grid = grid_of(content);
     grid->setRowStretch(SLACK_ROW, 1);
     grid->setColumnStretch(SLACK_COLUMN, 1);
     grid->setSizeConstraint(QLayout::SetMinimumSize);
+    scroll_area->setWidget(content);
 
     image_container = std::make_unique<ImageContainer>();
 
-    frame_for_directory_select = new FrameForDirectorySelect(main_window.get(), *this);
+    frame_for_directory_select = new FrameForDirectorySelect(content, *this);
     frame_for_directory_select->show();
-    frame_for_slot_table = new FrameForSlotTable(main_window.get(), *this);
-    frame_for_item_restore = new FrameForItemRestore(main_window.get(), *this, *image_container);
-    frame_for_messages = new FrameForMessages(main_window.get());
+    frame_for_slot_table = new FrameForSlotTable(content, *this);
+    frame_for_item_restore = new FrameForItemRestore(content, *this, *image_container);
+    frame_for_messages = new FrameForMessages(content);
     frame_for_messages->show();
+    _fit_window_to_content();
 
     // Owned by the window; the controller decides whether unwritten changes let it close.
     new CloseGuard(main_window.get(), [this] { return listener.on_close_window_request(); });
@@ -271,6 +312,18 @@ void GUIMain::on_discard_changes_and_reload_request() {
 }
 
 void GUIMain::_fit_window_to_content() {
+    content->layout()->activate();
+    const QSize needed = content->sizeHint();
+    // The screen's room for the window, without the window manager's frame once it is known.
+    QSize room = main_window->screen()->availableGeometry().size();
+    room -= main_window->frameGeometry().size() - main_window->geometry().size();
+    const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
+    // Where the panels fit, the window is exactly their size and cannot be made smaller, as
+    // without the scroll area. Where they do not, it takes the room there is and scrolls.
+    const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scroll_area->setHorizontalScrollBarPolicy(bars);
+    scroll_area->setVerticalScrollBarPolicy(bars);
+    scroll_area->setMinimumSize(fits ? needed : QSize(0, 0));
     main_window->layout()->activate();
-    main_window->resize(main_window->sizeHint());
+    main_window->resize(fits ? needed : main_window->sizeHint().boundedTo(room));
 }

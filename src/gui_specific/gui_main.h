@@ -12,6 +12,7 @@
 #include "gui_specific/frame_for_slot_table.h"
 #include "shared/slot_entry.h"
 
+class QScrollArea;
 class QWidget;
 class RequestInterface;
 class ImageContainer;
@@ -19,9 +20,11 @@ class FrameForMessages;
 
 // The view: the one window, its three modes and its dialogs. Implements the view interface for
 // the controller; the panels announce their buttons to it through their listener interfaces, and
-// it carries them out itself or forwards them to the controller. The panels are children of
-// window() named "directory_select_panel", "slot_table_panel", "item_restore_panel" and
-// "messages_panel". The application style is set before, by the entry point.
+// it carries them out itself or forwards them to the controller. The panels sit on
+// "window_content", inside the window's scroll area "window_scroll_area", and are named
+// "directory_select_panel", "slot_table_panel", "item_restore_panel" and "messages_panel". The
+// window is the size of its shown panels; on a screen smaller than that, it fits the screen and
+// its content scrolls. The application style is set before, by the entry point.
 class GUIMain : public ViewInterface,
                 public DirectorySelectListener,
                 public SlotTableListener,
@@ -75,13 +78,17 @@ private:
     void on_discard_changes_request() override;
     void on_discard_changes_and_reload_request() override;
 
-    // The window takes the size its shown panels need.
+    // The window takes the size its shown panels need; on a screen too small for them, the
+    // screen's room, and its content scrolls.
     void _fit_window_to_content();
 
     RequestInterface& listener;
     std::unique_ptr<QWidget> main_window;
     std::unique_ptr<ImageContainer> image_container;
-    // Children of main_window, owned through it.
+    // Children of main_window, owned through it: the scroll area, its content, and the
+    // panels on the content.
+    QScrollArea* scroll_area = nullptr;
+    QWidget* content = nullptr;
     FrameForDirectorySelect* frame_for_directory_select = nullptr;
     FrameForSlotTable* frame_for_slot_table = nullptr;
     FrameForItemRestore* frame_for_item_restore = nullptr;

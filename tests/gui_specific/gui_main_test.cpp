@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,8 +62,10 @@ struct GUIMainTest : ::testing::Test {
                 find_child<FrameForMessages>(gui->window(), "messages_panel")
                     ->isVisibleTo(gui->window())};
     }
+    // The widget the panels sit on, inside the window's scroll area.
+    QWidget* content() const { return find_child<QWidget>(gui->window(), "window_content"); }
     std::pair<int, int> cell_of(QWidget* panel) const {
-        QGridLayout* grid = grid_of(gui->window());
+        QGridLayout* grid = grid_of(content());
         const int index = grid->indexOf(panel);
         if (index < 0) {
             return {-1, -1};
@@ -134,6 +139,67 @@ TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
     EXPECT_TRUE(requests.calls.empty());
 }
 
+// The test run's offscreen platform has a large screen and a small one (see gui_test_main).
+QScreen* screen_named(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(name)) {
+            return screen;
+        }
+    }
+    throw std::runtime_error(std::string("no screen named ") + name);
+}
+
+TEST_P(GUIMainModes, OnALargeScreenTheWindowIsThePanelsSizeAndNeverScrolls) {
+    show_window();
+    (gui.get()->*GetParam().enter)();
+    QApplication::processEvents();
+    auto* scroll_area = find_child<QScrollArea>(gui->window(), "window_scroll_area");
+    EXPECT_EQ(gui->window()->size(), content()->sizeHint());
+    EXPECT_EQ(gui->window()->minimumSize(), content()->sizeHint());
+    EXPECT_EQ(scroll_area->viewport()->size(), content()->size());
+    EXPECT_FALSE(scroll_area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+}
+
+TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScrolls) {
+    QScreen* small = screen_named("small");
+    gui->window()->setScreen(small);
+    gui->window()->move(small->availableGeometry().topLeft());
+    show_window();
+    // Into the mode from each other one: the window fits the screen every time.
+    for (auto from : {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
+                      &GUIMain::enter_item_restore_mode}) {
+        (gui.get()->*from)();
+        (gui.get()->*GetParam().enter)();
+        QApplication::processEvents();
+        const QSize room = small->availableGeometry().size();
+        EXPECT_LE(gui->window()->width(), room.width());
+        EXPECT_LE(gui->window()->height(), room.height());
+        EXPECT_LE(gui->window()->minimumWidth(), room.width());
+        EXPECT_LE(gui->window()->minimumHeight(), room.height());
+        // The panels keep their size; scrolled to the end, their far corner is in view.
+        auto* scroll_area = find_child<QScrollArea>(gui->window(), "window_scroll_area");
+        EXPECT_EQ(content()->size(), content()->sizeHint());
+        EXPECT_TRUE(scroll_area->verticalScrollBar()->isVisible());
+        scroll_area->verticalScrollBar()->setValue(scroll_area->verticalScrollBar()->maximum());
+        scroll_area->horizontalScrollBar()->setValue(scroll_area->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QPoint far_corner =
+            content()->mapTo(scroll_area->viewport(), content()->rect().bottomRight());
+        EXPECT_TRUE(scroll_area->viewport()->rect().contains(far_corner)) << GetParam().name;
+    }
+}
+
+TEST_F(GUIMainTest, TheKeyboardPathStartsAtTheConfirmButton) {
+    gui->enable_directory_confirm_button();
+    show_window();
+    gui->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gui->window()));
+    QTest::keyClick(gui->window(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "confirm_button");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, GUIMainModes,
     ::testing::Values(
@@ -167,7 +233,7 @@ TEST_F(GUIMainTest, EnlargingTheWindowMovesNoPanelAndGrowsNone) {
     const QRect messages_at =
         find_child<FrameForMessages>(gui->window(), "messages_panel")->geometry();
     gui->window()->resize(gui->window()->size() + QSize(400, 300));
-    grid_of(gui->window())->activate();
+    grid_of(content())->activate();
     QApplication::processEvents();
     EXPECT_EQ(
         find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")->geometry(),

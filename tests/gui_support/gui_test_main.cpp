@@ -1,6 +1,10 @@
 // Widget tests run on Qt's offscreen platform with one application object for the whole run.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "gui_general/dialogs.h"
@@ -25,12 +29,33 @@ public:
     bool failed = false;
 };
 
+// The offscreen platform's screens: a large one, on which every window fits, and beside it one
+// of the Steam Deck's 1280x800 at a scale factor of 1.5 (853x533 device-independent pixels),
+// on which the main window does not.
+constexpr const char* OFFSCREEN_SCREENS = R"({"screens": [
+    {"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96},
+    {"name": "small", "x": 1920, "y": 0, "width": 853, "height": 533, "logicalDpi": 96}]})";
+
+// Points the offscreen platform at a configuration with those screens, in a file that lives as
+// long as the run.
+void configure_offscreen_screens(QTemporaryFile& file) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen") {
+        return;
+    }
+    if (!file.open() || file.write(OFFSCREEN_SCREENS) < 0 || !file.flush()) {
+        std::fprintf(stderr, "cannot write the offscreen screens to %s\n",
+                     qPrintable(file.fileName()));
+        std::exit(1);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/offscreen-screens-XXXXXX.json"));
+    configure_offscreen_screens(screens);
     SafeApplication application(argc, argv);
     apply_application_style();
     ::testing::InitGoogleTest(&argc, argv);
