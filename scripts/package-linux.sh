@@ -14,12 +14,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$(realpath -m "${1:-$root/build-package}")"
 started=$SECONDS
 
-# The packaged program, configured exactly as scripts/package.sh does, so that the test command
+# The packaged program, from the same preset as scripts/package.sh, so that the test command
 # builds it once for both packages.
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALLOWICK_PACKAGED=ON \
-    -DBRALLOWICK_BUILD_TESTS=OFF -DBRALLOWICK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build_dir" --target brallowick-totk --parallel "$(nproc)" >/dev/null
-program="$build_dir/src/brallowick-totk"
+"$root/scripts/build.sh" packaged "$build_dir" >/dev/null
+program="$build_dir/src/app/brallowick-totk"
 
 version="$(sed -n 's/^project(BrallowickMendrevy VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 name="brallowick-totk-$version-linux-x86_64"

@@ -37,7 +37,7 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --time
 # under X11 and Wayland.
 bundle_started=$SECONDS
 bundle="$("$root/scripts/package-linux.sh" "$root/build-package" | tail -n 1)"
-"$root/tests/bundle/check_bundle.sh" "$bundle" "$root/build-package/tools/make_demo_saves"
+"$root/tests/packaging/check_bundle.sh" "$bundle" "$root/build-package/tools/make_demo_saves"
 echo "The Linux bundle was made and checked in $((SECONDS - bundle_started)) s"
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, by clang: GCC 12
