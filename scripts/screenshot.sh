@@ -199,7 +199,10 @@ stop_program
 # the message panel explains what went back, and the offer to apply the changes again shows.
 undone="$work/undone/emulator/user/save/0000000000000000/1"
 demo_slots "$undone"
-written_slot="$(dirname "$(ls "$undone"/slot_*/progress.*.mod | head -n 1)")"
+mod="$(ls "$undone"/slot_*/progress.*.mod | head -n 1)"
+written_slot="$(dirname "$mod")"
+# The demo write is dated five minutes back, as a player's write before going back to the game.
+mv "$mod" "$written_slot/progress.$(date -d '-5 min' +%Y%m%d.%H%M%S).mod"
 cp "$(ls "$written_slot"/progress.*.orig | head -n 1)" "$written_slot/progress.sav"
 touch "$written_slot/progress.sav"
 start 4 "$undone"
