@@ -11,6 +11,7 @@
 #                                             in a fake home with two emulator-like trees
 #   docs/screenshots/restore_backup.png       the backups of the newest demo slot, one broken
 #   docs/screenshots/unwritten_changes.png    the question on closing with an unwritten change
+#   docs/screenshots/changes_undone.png       a slot whose write the running game saved over
 #
 # The slots are the demo slots of tools/make_demo_saves, written into a temporary directory, and
 # HOME points there too; nothing of the user's is read or written.
@@ -138,4 +139,22 @@ open_older_demo_slot
 press Tab space
 close_window "$window_id"
 grab "$(dialog 'Unwritten changes')" "$out_dir/unwritten_changes.png"
+stop_program
+
+# 4. The game left running saved over this tool's write in the demo slot it wrote: its save
+# holds the game's old values again (the bytes of the .orig, saved just now, so that slot is
+# the newest). "Open save file from newest slot" (the second Tab in the slot table) opens it;
+# the message panel explains what went back, and the offer to apply the changes again shows.
+undone="$work/undone/emulator/user/save/0000000000000000/1"
+demo_slots "$undone"
+mod="$(ls "$undone"/slot_*/progress.*.mod | head -n 1)"
+written_slot="$(dirname "$mod")"
+# The demo write is dated five minutes back, as a player's write before going back to the game.
+mv "$mod" "$written_slot/progress.$(date -d '-5 min' +%Y%m%d.%H%M%S).mod"
+cp "$(ls "$written_slot"/progress.*.orig | head -n 1)" "$written_slot/progress.sav"
+touch "$written_slot/progress.sav"
+start 4 "$undone"
+press Tab space
+press Tab Tab space
+grab "$window_id" "$out_dir/changes_undone.png"
 stop_program

@@ -20,6 +20,9 @@ public:
     virtual void on_backups_of_slot_request(std::int64_t slot_table_index) = 0;
     virtual void on_item_restore_request(const std::string& request_type_id,
                                          std::int64_t int_value = 0) = 0;
+    // Applies again, once the user agrees, the restores and refills of this tool's last write
+    // to the open slot that a save of the game undid.
+    virtual void on_reapply_undone_changes_request() = 0;
     virtual void on_write_save_data_to_file_request() = 0;
     virtual void on_discard_save_data_request() = 0;
     virtual void on_discard_save_data_and_reload_request() = 0;

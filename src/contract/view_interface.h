@@ -46,4 +46,9 @@ public:
     virtual bool confirm_restore(const std::string& text) = 0;
     // Asks what to do with unwritten changes when the window is being closed.
     virtual UnwrittenChangesAnswer ask_about_unwritten_changes() = 0;
+    // Shows or hides the item restore panel's offer to apply again the changes of a write that
+    // a save of the game undid; entering the item restore mode hides it.
+    virtual void offer_reapply_of_undone_changes(bool offered) = 0;
+    // The one question before those changes are applied again; true only for yes.
+    virtual bool confirm_reapply_of_undone_changes(const std::string& text) = 0;
 };

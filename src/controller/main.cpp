@@ -6,6 +6,7 @@
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "controller/restore_operations.h"
+#include "controller/undone_changes.h"
 #include "controller/value_format.h"
 #include "model/path_text.h"
 #include "shared/game_specific_constants.h"
@@ -92,16 +93,47 @@ void Main::on_backups_of_slot_request(std::int64_t slot_table_index) {
 }
 
 void Main::on_item_restore_request(const std::string& request_type_id, std::int64_t int_value) {
-    const RestoreOperation* operation = find_restore_operation(request_type_id);
-    if (!operation) {
+    if (!find_restore_operation(request_type_id)) {
         throw std::invalid_argument("the request_type_id is not valid");
     }
     if (is_save_data_null()) {
         return;
     }
+    _apply_restore(request_type_id, int_value);
+}
+
+// The same restores and refills as the undone write, each to the amount the user chose then;
+// the health refill fills to the maximum of the save open now.
+void Main::on_reapply_undone_changes_request() {
+    if (is_save_data_null()) {
+        return;
+    }
+    if (undone_write_requests.empty()) {
+        _reporter->note({"There are no undone changes to apply again"});
+        return;
+    }
+    std::string question = "Apply again the changes this program wrote at " + undone_write_time +
+                           ", which the game's save undid?";
+    for (const AppliedRequest& request : undone_write_requests) {
+        question += "\n  " + describe_operation(
+                                 WrittenOperation{request.request_type_id, request.int_value});
+    }
+    question += "\n\nThey are made to the save open here; nothing is written until you write.";
+    if (!gui->confirm_reapply_of_undone_changes(question)) {
+        return;
+    }
+    const std::vector<AppliedRequest> requests = std::move(undone_write_requests);
+    undone_write_requests.clear();
+    gui->offer_reapply_of_undone_changes(false);
+    for (const AppliedRequest& request : requests) {
+        _apply_restore(request.request_type_id, request.int_value);
+    }
+}
+
+void Main::_apply_restore(const std::string& request_type_id, std::int64_t int_value) {
     RestoreOutcome outcome;
     try {
-        outcome = operation->apply(*save_data, int_value);
+        outcome = find_restore_operation(request_type_id)->apply(*save_data, int_value);
     } catch (const ValueError& error) {
         // A quantity out of its range is refused by the save data, which then changes nothing.
         _reporter->alert({"value error: " + std::string(error.what())},

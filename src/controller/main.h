@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/save_data_listener.h"
 #include "model/save_file_store.h"
 #include "model/save_folder_search.h"
+#include "shared/local_time.h"
 #include "shared/slot_entry.h"
 
 class Reporter;
@@ -42,6 +44,7 @@ public:
     void on_backups_of_slot_request(std::int64_t slot_table_index) override;
     void on_item_restore_request(const std::string& request_type_id,
                                  std::int64_t int_value = 0) override;
+    void on_reapply_undone_changes_request() override;
     void on_write_save_data_to_file_request() override;
     void on_discard_save_data_request() override;
     void on_discard_save_data_and_reload_request() override;
@@ -78,6 +81,20 @@ public:
         bool operator==(const AppliedRequest&) const = default;
     };
     std::vector<AppliedRequest> applied_requests;
+    // The restores and refills of this tool's last write to the open slot, when a save of the
+    // game undid some of them; offered to be applied again.
+    std::vector<AppliedRequest> undone_write_requests;
+    std::string undone_write_time; // when that write was made, as its .mod copy is named
+    // The writes whose undoing was explained already, by slot: each is explained once a run.
+    std::set<std::pair<Path, std::string>> explained_undone_writes;
+    // A game save younger than this, found when a slot is opened, means the game was played a
+    // moment ago and may still be running. The game saves on its own every few minutes while it
+    // is played, so a game in play has nearly always saved within ten minutes; a player who has
+    // just closed it comes here within those minutes too, and for them the line is harmless
+    // advice. Much longer, and nearly every save would carry it and it would go unread.
+    static constexpr double RECENT_GAME_SAVE_SECONDS = 10 * 60;
+    // The wall clock, in seconds since the epoch; tests set a fixed one.
+    std::function<double()> wall_clock = current_epoch_seconds;
     std::unique_ptr<ViewInterface> gui;
 
     static bool _is_valid_directory_of_save_slots(const Path& abs_path);
@@ -92,6 +109,11 @@ private:
     // Opens the save that the game wrote after the open one was read, with the changes made so
     // far applied to it again; nothing is written.
     void _reopen_changed_save(const SaveChangedError& changed);
+    // After a slot was opened: explains a write of this tool that the game's save undid, and
+    // warns when the game saved the slot moments ago. Tells nothing when it cannot tell.
+    void _look_at_write_history();
+    // One restore or refill on the open save, reported, and kept for a reopen.
+    void _apply_restore(const std::string& request_type_id, std::int64_t int_value);
 
     // Save-slot directory and slot table
     void _set_directory_of_save_slots_from_file();

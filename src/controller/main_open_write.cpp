@@ -7,6 +7,7 @@
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "controller/restore_operations.h"
+#include "controller/undone_changes.h"
 #include "controller/value_format.h"
 #include "model/file_system_error.h"
 #include "model/save_file_store.h"
@@ -74,6 +75,10 @@ void Main::_read_save_data() {
                          " in directory: " + printable(path.parent_path().string())});
         _display_simple_save_data_stats();
         gui->enter_item_restore_mode();
+        undone_write_requests.clear();
+        if (current_data_from_slot) {
+            _look_at_write_history();
+        }
         return;
     }
     const Reporter::Lines not_a_save = {"The save file could not be opened",
@@ -138,6 +143,61 @@ void Main::_reopen_changed_save(const SaveChangedError& changed) {
     const std::string next = "Write again to keep them";
     _reporter->alert({saved, applied, next});
     _display_simple_save_data_stats();
+}
+
+void Main::_look_at_write_history() {
+    const Path path = save_file_abs_path.value();
+    SaveWriteHistory::Finding finding;
+    try {
+        finding = SaveWriteHistory::examine(path, save_data->get_bytearray(),
+                                            save_fingerprint.value().modified);
+    } catch (const std::exception& error) {
+        // Only advice depends on it: the slot stays open, and the user learns what was not
+        // checked and why (a FileSystemError names the step, the path and the reason).
+        _reporter->note({"Whether the game saved over a write of this program could not be "
+                         "checked",
+                         printable(error.what())});
+        return;
+    }
+    const double saved_at = save_fingerprint.value().modified.as_seconds();
+    const std::string slot_name = printable(path.parent_path().filename().string());
+    if (finding.undone) {
+        const SaveWriteHistory::UndoneWrite& undone = *finding.undone;
+        if (explained_undone_writes.insert({path, undone.mod_name}).second) {
+            Reporter::Lines lines = {"The changes this program wrote to " + slot_name + " at " +
+                                     undone.written_at +
+                                     " did not stick: the game saved over them at " +
+                                     format_local_time(saved_at, "%Y/%m/%d %H:%M:%S")};
+            for (const std::string& value : undone.undone) {
+                lines.push_back("  " + value);
+            }
+            lines.push_back("The game was still running in the emulator, and its save put its "
+                            "own values back");
+            lines.push_back("To keep the changes: close the game in the emulator, open this slot, "
+                            "apply the changes again, write, then start the game and load the "
+                            "slot");
+            lines.push_back("\"Apply the undone changes again\" makes the same restores and "
+                            "refills once more; then write as usual");
+            _reporter->note(lines);
+        }
+        for (const WrittenOperation& operation : undone.operations) {
+            undone_write_requests.push_back(
+                AppliedRequest{operation.request_type_id, operation.quantity});
+        }
+        undone_write_time = undone.written_at;
+        gui->offer_reapply_of_undone_changes(true);
+    }
+    const double age = wall_clock() - saved_at;
+    if (!finding.written_by_this_tool && age > -RECENT_GAME_SAVE_SECONDS &&
+        age < RECENT_GAME_SAVE_SECONDS) {
+        const auto minutes = static_cast<long long>(age / 60);
+        const std::string ago = minutes < 1    ? "less than a minute ago"
+                                : minutes == 1 ? "1 minute ago"
+                                               : std::to_string(minutes) + " minutes ago";
+        _reporter->note({"The game saved this slot " + ago +
+                         " and may still be running: close it before writing, or its next save "
+                         "will undo the changes"});
+    }
 }
 
 void Main::_display_simple_save_data_stats() {

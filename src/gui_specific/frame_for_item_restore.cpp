@@ -176,8 +176,21 @@ void FrameForItemRestore::_place_save_panel(QWidget* inner) {
               Placement{.row = 1, .column = column, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
         ++column;
     }
+    // Offered only while the open slot holds changes of this tool that a save of the game undid.
+    auto* reapply = new QPushButton(tr("Apply the undone\nchanges again"), save);
+    reapply->setObjectName(QStringLiteral("reapply_button"));
+    connect(reapply, &QPushButton::clicked, this,
+            [this] { listener.on_reapply_undone_changes_request(); });
+    place(reapply,
+          Placement{.row = 1, .column = column, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
+    reapply->hide();
+    reapply_button = reapply;
     place(make_label(save, QString(), FRAME_INNER),
           Placement{.row = 0, .column = 100, .rowspan = 101, .ipady = 40});
+}
+
+void FrameForItemRestore::set_reapply_offer_visible(bool visible) {
+    reapply_button->setVisible(visible);
 }
 
 void FrameForItemRestore::_button_listener_show_overpowered_options(const CallbackId&) {

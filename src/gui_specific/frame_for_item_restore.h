@@ -24,17 +24,22 @@ public:
     virtual void on_write_changes_request() = 0;
     virtual void on_discard_changes_request() = 0;
     virtual void on_discard_changes_and_reload_request() = 0;
+    // The offer to apply again the changes a save of the game undid was clicked.
+    virtual void on_reapply_undone_changes_request() = 0;
 };
 
 // The panel of the item restore mode: one image button per restore kind, an amount control per
-// refill, the switch to typed amounts, and the save buttons. Each restore image button is named
-// after its request id; the switch is "fun_ruining_switch".
+// refill, the switch to typed amounts, and the save buttons, with the offer to apply undone changes
+// again ("reapply_button", hidden until offered). Each restore image button is named after its
+// request id; the switch is "fun_ruining_switch".
 class FrameForItemRestore : public FrameHidable {
     Q_OBJECT
 public:
     FrameForItemRestore(QWidget* parent, ItemRestoreListener& panel_listener,
                         const ImageContainer& image_container);
     ~FrameForItemRestore() override;
+
+    void set_reapply_offer_visible(bool visible);
 
     // The refill groups in the panel's order.
     const std::vector<std::unique_ptr<WidgetGroupForRefill>>& widget_groups() const {
@@ -49,5 +54,6 @@ private:
     void _button_listener_hide_overpowered_options(const CallbackId& callback_id);
 
     ItemRestoreListener& listener;
+    QWidget* reapply_button = nullptr;
     std::vector<std::unique_ptr<WidgetGroupForRefill>> widget_group_list;
 };

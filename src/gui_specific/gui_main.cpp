@@ -155,8 +155,19 @@ void GUIMain::enter_slot_table_mode() {
 void GUIMain::enter_item_restore_mode() {
     frame_for_directory_select->hide();
     frame_for_slot_table->hide();
+    frame_for_item_restore->set_reapply_offer_visible(false);
     frame_for_item_restore->show();
     _fit_window_to_content();
+}
+
+void GUIMain::offer_reapply_of_undone_changes(bool offered) {
+    frame_for_item_restore->set_reapply_offer_visible(offered);
+    _fit_window_to_content();
+}
+
+bool GUIMain::confirm_reapply_of_undone_changes(const std::string& text) {
+    return Dialogs::question_yes_no(main_window.get(), QStringLiteral("Apply undone changes again"),
+                                    text_of(text));
 }
 
 void GUIMain::display_popup_info(const std::string& text) {
@@ -309,6 +320,10 @@ void GUIMain::on_discard_changes_request() {
 
 void GUIMain::on_discard_changes_and_reload_request() {
     listener.on_discard_save_data_and_reload_request();
+}
+
+void GUIMain::on_reapply_undone_changes_request() {
+    listener.on_reapply_undone_changes_request();
 }
 
 void GUIMain::_fit_window_to_content() {

@@ -54,6 +54,8 @@ public:
     choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
                              const std::vector<bool>& restorable) override;
     bool confirm_restore(const std::string& text) override;
+    void offer_reapply_of_undone_changes(bool offered) override;
+    bool confirm_reapply_of_undone_changes(const std::string& text) override;
 
     QWidget* window() const { return main_window.get(); }
 
@@ -77,6 +79,7 @@ private:
     void on_write_changes_request() override;
     void on_discard_changes_request() override;
     void on_discard_changes_and_reload_request() override;
+    void on_reapply_undone_changes_request() override;
 
     // The window takes the size its shown panels need; on a screen too small for them, the
     // screen's room, and its content scrolls.

@@ -45,6 +45,23 @@ std::optional<SaveBackups::Values> SaveBackups::values_of(const Bytes& bytes,
 
 std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_path) {
     FileSystem& file_system = FileSystem::current();
+    std::vector<Backup> backups = list_unread(save_file_abs_path);
+    for (Backup& backup : backups) {
+        try {
+            if (!file_system.is_regular_file(backup.path)) {
+                backup.problem = "it is not a file";
+            } else {
+                backup.values = values_of(file_system.read_file(backup.path), &backup.problem);
+            }
+        } catch (const FileSystemError& error) {
+            backup.problem = "it could not be read: " + error.reason();
+        }
+    }
+    return backups;
+}
+
+std::vector<SaveBackups::Backup> SaveBackups::list_unread(const Path& save_file_abs_path) {
+    FileSystem& file_system = FileSystem::current();
     const Path directory = file_system.resolve_links(save_file_abs_path).parent_path();
     std::vector<Backup> backups;
     for (const std::string& name : file_system.list_directory(directory)) {
@@ -58,16 +75,6 @@ std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_pat
         backup.kind = parts[7] == "orig" ? Kind::GameOriginal : Kind::WrittenByThisApp;
         backup.date_and_time = parts[1].str() + "/" + parts[2].str() + "/" + parts[3].str() + " " +
                                parts[4].str() + ":" + parts[5].str() + ":" + parts[6].str();
-        try {
-            if (!file_system.is_regular_file(directory / path_of_text(name))) {
-                backup.problem = "it is not a file";
-            } else {
-                backup.values = values_of(file_system.read_file(directory / path_of_text(name)),
-                                          &backup.problem);
-            }
-        } catch (const FileSystemError& error) {
-            backup.problem = "it could not be read: " + error.reason();
-        }
         backups.push_back(std::move(backup));
     }
     std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {

@@ -39,6 +39,9 @@ public:
     // The backups beside the save file (beside the file it leads to, when it is a link), the
     // newest first; at the same second this tool's copy comes before the game's original.
     static std::vector<Backup> list(const Path& save_file_abs_path);
+    // The same backups in the same order, named and dated only: nothing is read, so values and
+    // problem are empty.
+    static std::vector<Backup> list_unread(const Path& save_file_abs_path);
 
     // The values of bytes that are a save of the game; otherwise nothing, with the reason.
     static std::optional<Values> values_of(const Bytes& bytes, std::string* problem = nullptr);

@@ -186,6 +186,43 @@ std::uint32_t SaveData::get_rupee_value() const {
     return get_value_at_address(_require(rupee_address_int, "rupee"));
 }
 
+std::vector<std::uint32_t> SaveData::_read_list(const std::optional<std::uint64_t>& field,
+                                                const char* field_name,
+                                                std::uint32_t iteration_limit) const {
+    const std::uint64_t start = _require(field, field_name);
+    std::vector<std::uint32_t> words;
+    for (std::uint64_t i = 0; i < iteration_limit; ++i) {
+        const std::uint64_t address = start + 4 * i;
+        if (std::equal(m_bytearray.begin() + static_cast<std::ptrdiff_t>(address),
+                       m_bytearray.begin() + static_cast<std::ptrdiff_t>(address + 4),
+                       TERMINATE_PATTERN_BYTES.begin())) {
+            break;
+        }
+        words.push_back(get_value_at_address(address));
+    }
+    return words;
+}
+
+std::vector<std::uint32_t> SaveData::get_sword_durability_values() const {
+    return _read_list(sword_durability_address_int, "sword_durability", SWORD_LIMIT);
+}
+
+std::vector<std::uint32_t> SaveData::get_bow_durability_values() const {
+    return _read_list(bow_durability_address_int, "bow_durability", BOW_LIMIT);
+}
+
+std::vector<std::uint32_t> SaveData::get_shield_durability_values() const {
+    return _read_list(shield_durability_address_int, "shield_durability", SHIELD_LIMIT);
+}
+
+std::vector<std::uint32_t> SaveData::get_materials_quantities() const {
+    return _read_list(materials_address_int, "materials", MATERIALS_LIMIT);
+}
+
+std::vector<std::uint32_t> SaveData::get_z_device_quantities() const {
+    return _read_list(z_device_address_int, "zonai device", ZONAI_DEVICE_LIMIT);
+}
+
 SaveData::Counts SaveData::_raise_list(const std::optional<std::uint64_t>& field,
                                        const char* field_name, std::uint32_t value_int,
                                        std::uint32_t iteration_limit) {

@@ -45,6 +45,13 @@ public:
     std::uint32_t get_max_heart_value() const;
     std::uint32_t get_arrow_value() const;
     std::uint32_t get_rupee_value() const;
+    // The words of a list as its restore or refill visits them: up to the terminator or the
+    // list's limit, whichever comes first.
+    std::vector<std::uint32_t> get_sword_durability_values() const;
+    std::vector<std::uint32_t> get_bow_durability_values() const;
+    std::vector<std::uint32_t> get_shield_durability_values() const;
+    std::vector<std::uint32_t> get_materials_quantities() const;
+    std::vector<std::uint32_t> get_z_device_quantities() const;
 
     Counts restore_durability_to_swords();
     Counts restore_durability_to_bows();
@@ -79,6 +86,9 @@ private:
     // The field's position; std::logic_error when it is absent (never so in a kept save).
     static std::uint64_t _require(const std::optional<std::uint64_t>& field,
                                   const char* field_name);
+    std::vector<std::uint32_t> _read_list(const std::optional<std::uint64_t>& field,
+                                          const char* field_name,
+                                          std::uint32_t iteration_limit) const;
     // Raises the words of one list and the flag when any was written.
     Counts _raise_list(const std::optional<std::uint64_t>& field, const char* field_name,
                        std::uint32_t value_int, std::uint32_t iteration_limit);

@@ -326,12 +326,19 @@ TEST_F(ControllerTest, ReopenReadsWhatTheGameWroteSinceOpening) {
                            s.arrows = 77;
                        }));
     view->clear();
+    const double saved = FileSystem::current().modification_time(save).as_seconds();
+    main->wall_clock = [saved] { return saved + 30; };
 
     main->on_discard_save_data_and_reload_request();
 
-    EXPECT_THAT(view->since_clear(), ElementsAreArray(seq({{opened_message(save)},
-                                                           summary("5.0", "10.0", "77", "300"),
-                                                           {"mode: item restore"}})));
+    // The game saved just now: it may still be running.
+    EXPECT_THAT(view->since_clear(),
+                ElementsAreArray(seq({{opened_message(save)},
+                                      summary("5.0", "10.0", "77", "300"),
+                                      {"mode: item restore",
+                                       "message: \nThe game saved this slot less than a minute "
+                                       "ago and may still be running: close it before writing, "
+                                       "or its next save will undo the changes"}})));
     ASSERT_TRUE(main->save_data);
     EXPECT_FALSE(main->save_data->is_data_modified());
     EXPECT_TRUE(main->current_data_from_slot);

@@ -91,6 +91,23 @@ void expect_reported(const std::vector<std::string>& calls, const Path& where) {
         << ::testing::PrintToString(messages);
 }
 
+// An open save whose slot's backups could not be looked at: no pop-up, and the message panel
+// says what was not checked, then the failed step, the path and the system's reason.
+void expect_check_not_made(const std::vector<std::string>& calls, const Path& where) {
+    const std::string heading =
+        "message: \nWhether the game saved over a write of this program could not be checked";
+    const auto at = std::find(calls.begin(), calls.end(), heading);
+    ASSERT_NE(at, calls.end()) << ::testing::PrintToString(calls);
+    ASSERT_NE(at + 1, calls.end());
+    const std::string& failure = *(at + 1);
+    EXPECT_THAT(failure, HasSubstr("could not "));
+    EXPECT_THAT(failure, HasSubstr(where.string()));
+    EXPECT_THAT(failure, HasSubstr(": " + std::string(std::strerror(FAULT))));
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("popup: ", 0) == 0; }),
+              0);
+}
+
 std::size_t popups_in(const std::vector<std::string>& calls) {
     return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [](const auto& call) {
         return call.rfind("popup: ", 0) == 0;
@@ -378,10 +395,17 @@ TEST_P(ReadFaultTest, EveryStepOfReadingFailsInTurnAndALaterOpenWorks) {
 
             ASSERT_EQ(faulty.failures_fired(), 1u);
             ++injected;
-            expect_reported(view->since_clear(), save.parent_path());
-            EXPECT_FALSE(main->save_data);
-            EXPECT_FALSE(main->current_data_from_slot);
             EXPECT_EQ(read_bytes(save), before);
+            if (main->save_data) {
+                // A step of the look at the slot's backups, made once the save is read (for a
+                // write of this tool that the game saved over): only advice depended on it.
+                expect_check_not_made(view->since_clear(), save.parent_path());
+                EXPECT_TRUE(main->current_data_from_slot);
+                EXPECT_NE(s.request, ReadRequest::open_individual);
+            } else {
+                expect_reported(view->since_clear(), save.parent_path());
+                EXPECT_FALSE(main->current_data_from_slot);
+            }
 
             // The program goes on: the way back and a new open work.
             faulty.clear();

@@ -414,6 +414,35 @@ TEST_F(GUIMainTest, ViewOperationsReachTheirPanels) {
     EXPECT_TRUE(requests.calls.empty());
 }
 
+// The offer to apply undone changes again shows only when the controller offers it, is gone
+// once a save is opened anew, sends its request, and asks its question in a yes/no box.
+TEST_F(GUIMainTest, TheOfferToApplyUndoneChangesAgainShowsOnlyWhenOffered) {
+    show_window();
+    gui->enter_item_restore_mode();
+    auto* button = find_child<QPushButton>(gui->window(), "reapply_button");
+    EXPECT_FALSE(button->isVisible());
+    gui->offer_reapply_of_undone_changes(true);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), "Apply the undone\nchanges again");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(requests.calls, (Calls{"on_reapply_undone_changes_request()"}));
+    gui->enter_slot_table_mode();
+    gui->enter_item_restore_mode();
+    EXPECT_FALSE(button->isVisible());
+    gui->offer_reapply_of_undone_changes(true);
+    gui->offer_reapply_of_undone_changes(false);
+    EXPECT_FALSE(button->isVisible());
+
+    Dialogs::reset_test_seam();
+    Dialogs::queue_box_answer(false);
+    EXPECT_FALSE(gui->confirm_reapply_of_undone_changes("Apply again?\n  raise arrows to 999"));
+    const QList<Dialogs::Shown> shown = Dialogs::take_shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].kind, "question");
+    EXPECT_EQ(shown[0].title, "Apply undone changes again");
+    EXPECT_EQ(shown[0].text, "Apply again?\n  raise arrows to 999");
+}
+
 // A controller that fails in the middle of a request.
 class FailingRequests : public RecordingRequests {
 public:

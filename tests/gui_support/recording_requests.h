@@ -35,6 +35,9 @@ public:
         calls.push_back("on_item_restore_request(" + request_type_id + ", " +
                         std::to_string(int_value) + ")");
     }
+    void on_reapply_undone_changes_request() override {
+        calls.push_back("on_reapply_undone_changes_request()");
+    }
     void on_write_save_data_to_file_request() override {
         calls.push_back("on_write_save_data_to_file_request()");
     }

@@ -528,6 +528,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {30, 30}}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
+// The list queries read the words the list's operation visits: up to the terminator or the
+// limit, never past either.
+TEST(SaveDataLists, QueriesReadTheWordsTheirOperationVisits) {
+    using Words = std::vector<std::uint32_t>;
+    SaveSpec spec;
+    spec.swords = {40, 255, 300};
+    spec.bows = Words(16, 3);
+    spec.shields = {};
+    spec.materials = Words(280, 10);
+    spec.z_devices = {3, 0, 1000, 500};
+    RecordingListener listener;
+    const SaveData data(SaveBuilder::build(spec), listener);
+    EXPECT_EQ(data.get_sword_durability_values(), (Words{40, 255, 300}));
+    EXPECT_EQ(data.get_bow_durability_values(), Words(SaveData::BOW_LIMIT, 3));
+    EXPECT_EQ(data.get_shield_durability_values(), Words{});
+    EXPECT_EQ(data.get_materials_quantities(), Words(SaveData::MATERIALS_LIMIT, 10));
+    EXPECT_EQ(data.get_z_device_quantities(), (Words{3, 0, 1000, 500}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Health, arrows and rupees
 

@@ -127,6 +127,21 @@ bool RecordingView::confirm_restore(const std::string& text) {
     return answer;
 }
 
+void RecordingView::offer_reapply_of_undone_changes(bool offered) {
+    reapply_offered = offered;
+    record(offered ? "reapply offer: shown" : "reapply offer: hidden");
+}
+
+bool RecordingView::confirm_reapply_of_undone_changes(const std::string& text) {
+    record("confirm reapply: " + text);
+    bool answer = false;
+    if (!reapply_answers.empty()) {
+        answer = reapply_answers.front();
+        reapply_answers.pop_front();
+    }
+    return answer;
+}
+
 std::vector<std::string> RecordingView::since_clear() const {
     return std::vector<std::string>(m_transcript.begin() + static_cast<std::ptrdiff_t>(m_mark),
                                     m_transcript.end());
@@ -144,5 +159,7 @@ std::vector<std::string> RecordingView::texts_of(const std::string& prefix) cons
 
 void RecordingView::enter_mode(const std::string& mode) {
     m_mode = mode;
+    // As in the window, a panel shown anew shows no offer.
+    reapply_offered = false;
     record("mode: " + mode);
 }

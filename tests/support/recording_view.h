@@ -23,6 +23,7 @@
 //   "unwritten changes: write" / "discard" / "stay"
 //   "backups of <slot>: <texts joined by " | ", not restorable ones marked "(x) ">"
 //   "confirm restore: <text>"
+//   "reapply offer: shown" / "hidden"    "confirm reapply: <text>"
 // Table rows are written as name/status pairs ("table: slot_01 mod, slot_00 not_found"); the
 // full rows of each table call are kept in tables().
 class RecordingView : public ViewInterface {
@@ -51,6 +52,8 @@ public:
     choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
                              const std::vector<bool>& restorable) override;
     bool confirm_restore(const std::string& text) override;
+    void offer_reapply_of_undone_changes(bool offered) override;
+    bool confirm_reapply_of_undone_changes(const std::string& text) override;
 
     // Answers for the next write warnings, first in first out.
     std::deque<bool> warning_answers;
@@ -65,6 +68,10 @@ public:
     // (no when empty).
     std::deque<std::optional<std::size_t>> backup_choices;
     std::deque<bool> restore_answers;
+    // Answers for the next questions before undone changes are applied again (no when empty).
+    std::deque<bool> reapply_answers;
+    // Whether the offer to apply undone changes again is shown now.
+    bool reapply_offered = false;
     // Run while the restore question is open, before it is answered: what the game does then.
     std::function<void()> while_asking_restore;
 
