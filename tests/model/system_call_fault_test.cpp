@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -279,6 +280,39 @@ TEST(SystemCallFaultTest, EverySystemCallOfAWriteFailsInTurn) {
     std::cout << "system call faults: " << faults.size() << " faulted writes (" << errors
               << " reported an error, " << succeeded << " did without the call:" << done_without
               << ") in " << seconds << " s" << std::endl;
+}
+
+// A file system that keeps no permission bits or owners (FAT or exFAT through FUSE) refuses
+// every fchmod or chown: keeping them is skipped and the write goes on. Any other failure of
+// those calls still stops the write.
+TEST(SystemCallFaultTest, AFileSystemWithoutPermissionBitsOrOwnersStillTakesTheWrite) {
+    struct Case {
+        Call call;
+        int error;
+        bool write_goes_on;
+    };
+    const Bytes original = SaveBuilder::build(real_size(120));
+    const Bytes written = SaveBuilder::build(real_size(500));
+    for (const Case& c : {Case{Call::fchmod, ENOSYS, true}, Case{Call::fchmod, EOPNOTSUPP, true},
+                          Case{Call::fchmod, EPERM, true}, Case{Call::chown, ENOSYS, true},
+                          Case{Call::chown, EOPNOTSUPP, true}, Case{Call::fchmod, EIO, false}}) {
+        SCOPED_TRACE(std::string(CALL_NAMES[static_cast<std::size_t>(c.call)]) + " " +
+                     std::strerror(c.error));
+        const TempDir dir;
+        const Slot slot = prepare(dir.path(), original);
+        const SaveFingerprint opened = SaveFileStore::read_save_file(slot.save).fingerprint;
+        {
+            const Injection refusing(Fault{c.call, 1, Mode::fail_from_then_on, c.error});
+            if (c.write_goes_on) {
+                EXPECT_NO_THROW(write_through_the_store(slot.save, written, opened));
+                EXPECT_EQ(read_bytes(slot.save), written);
+            } else {
+                EXPECT_THROW(write_through_the_store(slot.save, written, opened), FileSystemError);
+            }
+            EXPECT_GE(refusing.fired(), 1u) << "the call was never made";
+        }
+        expect_nothing_lost(dir.path(), slot, written);
+    }
 }
 
 } // namespace
