@@ -57,6 +57,14 @@ bool holds(const std::vector<Bytes>& all, const Bytes& bytes) {
     return std::find(all.begin(), all.end(), bytes) != all.end();
 }
 
+} // namespace
+
+void PrintTo(const VolumeRules& rules, std::ostream* out) {
+    *out << rules.name;
+}
+
+namespace {
+
 class VolumeTest : public ::testing::TestWithParam<VolumeRules> {
 protected:
     // Half a second past an even second, UTC: FAT32 rounds a time set now two seconds up from
@@ -91,7 +99,8 @@ TEST_P(VolumeTest, FiveWritesInARowKeepTheGamesOnlyOriginal) {
         EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(SAVE));
     }
     const std::vector<Bytes> origs = backups_of_kind(m_volume, BackupNames::Kind::original);
-    EXPECT_EQ(origs, std::vector<Bytes>{game});
+    EXPECT_TRUE(holds(origs, game)) << "the game's only original was deleted";
+    EXPECT_EQ(origs.size(), 1u) << "this tool's own writes were kept as the game's";
     EXPECT_EQ(m_volume.read_file(SAVE), save_with_rupees(105));
 }
 
