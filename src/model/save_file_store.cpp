@@ -40,13 +40,13 @@ SaveFingerprint fingerprint_of(const FileSystem::FileStatus& status, const Bytes
                            SaveFileStore::hash_of(bytes)};
 }
 
-// True when this tool wrote the file on disk: one of its .mod copies beside it holds the very
-// same bytes, so they are kept already. Only the bytes tell: a modification time read back
+// The .mod copy of this tool's beside the file on disk that holds its very same bytes (this tool
+// wrote it, and it is kept already), or nothing. Only the bytes tell: a modification time read back
 // from FAT is rounded to 2 s and shifted by an hour after a change of daylight saving time, and
 // a game save may land within a second of an old copy. A copy that cannot be read does not
 // count: keeping one backup too many is the safe side.
-bool is_written_by_this_tool(FileSystem& file_system, const Path& save_file,
-                             const SaveFileContents& on_disk) {
+std::optional<std::string> copy_holding_the_save(FileSystem& file_system, const Path& save_file,
+                                                 const SaveFileContents& on_disk) {
     const Path directory = directory_of(save_file);
     const std::string stem = text_of_path(save_file.stem());
     for (const std::string& name : file_system.list_directory(directory)) {
@@ -58,12 +58,12 @@ bool is_written_by_this_tool(FileSystem& file_system, const Path& save_file,
             const FileSystem::FileStatus copy = file_system.status(directory / path_of_text(name));
             if (copy.is_regular && copy.size == on_disk.bytes.size() &&
                 file_system.read_file(directory / path_of_text(name)) == on_disk.bytes) {
-                return true;
+                return name;
             }
         } catch (const FileSystemError&) {
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // Deletes the backups of one kind beyond the newest `keep`, never a spared one (which counts
@@ -172,7 +172,8 @@ SaveWrite SaveFileStore::write_save_file(const Bytes& bytes, const Path& save_fi
     // Refused before any backup is made: a write that cannot finish leaves nothing behind.
     FileSystemUtilities::refuse_read_only_file(save_file);
     SaveWrite written;
-    if (!is_written_by_this_tool(file_system, save_file, on_disk)) {
+    written.replaced_save_kept_in = copy_holding_the_save(file_system, save_file, on_disk);
+    if (!written.replaced_save_kept_in) {
         written.orig_name = FileSystemUtilities::rename_original_save_file(save_file);
         if (original_kept) {
             original_kept(*written.orig_name);
@@ -219,8 +220,12 @@ std::vector<std::string> SaveFileStore::delete_old_backups(const Path& save_file
         prune_kind(file_system, directory, stem, BackupNames::Kind::original, NUM_ORIG_TO_KEEP,
                    just_made.orig_name ? std::vector<std::string>{*just_made.orig_name}
                                        : std::vector<std::string>{});
+    std::vector<std::string> spared_copies = {just_made.mod_name};
+    if (just_made.replaced_save_kept_in) {
+        spared_copies.push_back(*just_made.replaced_save_kept_in);
+    }
     for (std::string& name : prune_kind(file_system, directory, stem, BackupNames::Kind::modified,
-                                        NUM_MOD_TO_KEEP, {just_made.mod_name})) {
+                                        NUM_MOD_TO_KEEP, spared_copies)) {
         deleted.push_back(std::move(name));
     }
     return deleted;

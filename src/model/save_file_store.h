@@ -46,7 +46,10 @@ private:
 struct SaveWrite {
     std::optional<std::string> orig_name; // the game's file kept, when this tool did not write it
     std::string mod_name;                 // the copy of what was written
-    SaveFingerprint fingerprint;          // of the save file as written
+    // The copy of this tool's that already held the save this write replaced, when there was
+    // one (then no .orig was made): the only backup of those bytes, so pruning spares it.
+    std::optional<std::string> replaced_save_kept_in;
+    SaveFingerprint fingerprint; // of the save file as written
 };
 
 // Reading and writing a save so that no save is lost or rolled back: reads never catch the game
@@ -93,8 +96,9 @@ public:
     static SaveWrite create_save_file(const Bytes& bytes, const Path& save_file_abs_path);
 
     // Prunes the slot's backups to the newest four of each kind, never deleting one that the
-    // write just made; returns the deleted names, the .orig ones first, each kind oldest first.
-    // The backups are those of the file the save finally is (links followed), by its stem.
+    // write just made nor the copy that holds the save it replaced; returns the deleted names, the
+    // .orig ones first, each kind oldest first. The backups are those of the file the save finally
+    // is (links followed), by its stem.
     static std::vector<std::string> delete_old_backups(const Path& save_file_abs_path,
                                                        const SaveWrite& just_made);
 

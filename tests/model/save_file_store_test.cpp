@@ -234,6 +234,27 @@ TEST_F(SaveFileStoreTest, AGameSaveWithinASecondOfAnOldCopyGetsItsOrig) {
     }
 }
 
+// An old copy of this tool's, copied by hand over the save, is the only backup of the save the
+// next write replaces: no .orig is made for it, so pruning must not take it either.
+TEST_F(SaveFileStoreTest, TheCopyHoldingTheReplacedSaveOutlivesThePruning) {
+    const std::vector<std::string> copies = {
+        "progress.20250101.120000.mod", "progress.20250102.120000.mod",
+        "progress.20250103.120000.mod", "progress.20250104.120000.mod"};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        write_in_place(m_dir.path() / copies[i], save_with_arrows(static_cast<std::uint32_t>(i)));
+    }
+    write_in_place(m_save, save_with_arrows(0)); // the oldest copy, copied back by hand
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+
+    const SaveWrite written = SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+    const std::vector<std::string> deleted = SaveFileStore::delete_old_backups(m_save, written);
+
+    EXPECT_FALSE(written.orig_name);
+    EXPECT_EQ(written.replaced_save_kept_in, copies[0]);
+    EXPECT_EQ(deleted, std::vector<std::string>{copies[1]});
+    EXPECT_EQ(read_bytes(m_dir.path() / copies[0]), save_with_arrows(0));
+}
+
 // ---- Leftovers, links, pruning, owners ----
 
 TEST(SaveFileStoreNames, OnlyThisToolsOwnTemporaryNamesAreRecognised) {
