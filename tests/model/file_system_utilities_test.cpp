@@ -1,6 +1,7 @@
 #include "model/file_system_utilities.h"
 
 #include "demo_saves/save_builder.h"
+#include "model/backup_names.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
@@ -173,6 +174,47 @@ TEST(BackupNameTest, UsesLocalTimeAndCutsTheFraction) {
                        : FileSystemUtilities::_backup_name_for_modified_file("progress", c.seconds);
         EXPECT_EQ(name, c.expected);
     }
+}
+
+// Only names this tool gives are read as backups: they are the only ones ever pruned.
+TEST(BackupNameTest, OnlyTheNamesThisToolGivesAreReadAsBackups) {
+    using BackupNames::Kind;
+    struct Case {
+        std::string name;
+        std::optional<BackupNames::Parsed> parsed;
+    };
+    const std::vector<Case> cases = {
+        {"progress.20231105.013015.orig",
+         BackupNames::Parsed{Kind::original, "20231105.013015", 1}},
+        {"progress.20231105.013015_2.orig",
+         BackupNames::Parsed{Kind::original, "20231105.013015", 2}},
+        {"progress.20231105.013015_12.mod",
+         BackupNames::Parsed{Kind::modified, "20231105.013015", 12}},
+        {"progress.20231105.013015_1.orig", std::nullopt},  // the usual name has no number
+        {"progress.20231105.013015_02.orig", std::nullopt}, // one spelling per number
+        {"progress.20231105.013015_.orig", std::nullopt},
+        {"progress.20231105.013015_2x.orig", std::nullopt},
+        {"progress.20231105.013015-2.orig", std::nullopt},
+        {"progress.20231105.013015.orig.bak", std::nullopt},
+        {"progress.20231105.0130150.orig", std::nullopt},
+        {"progress.2023110a.013015.orig", std::nullopt},
+        {"main.20231105.013015.orig", std::nullopt},
+        {"xprogress.20231105.013015.orig", std::nullopt},
+        {"PROGRESS.20231105.013015.ORIG", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BackupNames::parse(c.name, "progress"), c.parsed) << c.name;
+        if (c.parsed) {
+            EXPECT_EQ(
+                BackupNames::make("progress", c.parsed->stamp, c.parsed->number, c.parsed->kind),
+                c.name);
+        }
+    }
+    // The numbered names of one second come after its usual name, by number, not by text.
+    EXPECT_TRUE(BackupNames::is_older(*BackupNames::parse(cases[1].name, "progress"),
+                                      *BackupNames::parse(cases[2].name, "progress")));
+    EXPECT_TRUE(BackupNames::is_older(*BackupNames::parse(cases[0].name, "progress"),
+                                      *BackupNames::parse(cases[1].name, "progress")));
 }
 
 TEST(BackupNameTest, RefusesATimeBeyondAnyDate) {
