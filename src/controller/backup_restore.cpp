@@ -1,6 +1,8 @@
 #include "controller/backup_restore.h"
 
 #include <exception>
+#include <optional>
+#include <system_error>
 
 #include "contract/view_interface.h"
 #include "controller/printable_text.h"
@@ -23,6 +25,18 @@ std::string values_text(const Values& values) {
     return "hearts: " + format_quarter_value(values.heart_quarters) +
            ", arrows: " + std::to_string(values.arrows) +
            ", rupees: " + std::to_string(values.rupees);
+}
+
+// The save file as it is, or nothing when the slot has none.
+std::optional<SaveFileContents> read_save_unless_gone(const std::filesystem::path& save_file) {
+    try {
+        return SaveFileStore::read_save_file(save_file);
+    } catch (const FileSystemError& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw;
+    }
 }
 
 } // namespace
@@ -80,10 +94,11 @@ BackupRestore::Outcome BackupRestore::_restore(const Path& save_file_abs_path,
                                                const std::string& slot_name,
                                                const SaveBackups::Backup& backup) {
     const std::string save_name = printable(save_file_abs_path.filename().string());
-    SaveFileContents current;
+    // Without a save file the slot gets a new one, made from the backup.
+    std::optional<SaveFileContents> current;
     SaveBackups::Bytes bytes;
     try {
-        current = SaveFileStore::read_save_file(save_file_abs_path);
+        current = read_save_unless_gone(save_file_abs_path);
         bytes = FileSystem::current().read_file(backup.path);
     } catch (const FileSystemError& error) {
         _report("The backup could not be restored", error.what(), "Nothing was written");
@@ -95,13 +110,18 @@ BackupRestore::Outcome BackupRestore::_restore(const Path& save_file_abs_path,
         _report("The backup " + backup.name + " cannot be restored", problem);
         return Outcome::NothingWritten;
     }
-    const std::optional<Values> current_values = SaveBackups::values_of(current.bytes);
-    const std::string question =
-        "Restore " + slot_name + " to its backup of " + backup.date_and_time + "?\n  " +
-        kind_text(backup.kind) + ", " + values_text(*restored_values) + "\n\nThe current " +
-        save_name + " (" +
-        (current_values ? values_text(*current_values) : "not a save of this game") +
-        ") is kept among the backups first, so this restore can be undone the same way.";
+    std::string question = "Restore " + slot_name + " to its backup of " + backup.date_and_time +
+                           "?\n  " + kind_text(backup.kind) + ", " + values_text(*restored_values);
+    if (current) {
+        const std::optional<Values> current_values = SaveBackups::values_of(current->bytes);
+        question +=
+            "\n\nThe current " + save_name + " (" +
+            (current_values ? values_text(*current_values) : "not a save of this game") +
+            ") is kept among the backups first, so this restore can be undone the same way.";
+    } else {
+        question +=
+            "\n\n" + slot_name + " has no " + save_name + " now: it is made anew from this backup.";
+    }
     if (!m_view.confirm_restore(question)) {
         m_reporter.note({"Restoring a backup cancelled"});
         return Outcome::NothingWritten;
@@ -109,10 +129,12 @@ BackupRestore::Outcome BackupRestore::_restore(const Path& save_file_abs_path,
 
     SaveWrite written;
     try {
-        written = SaveFileStore::write_save_file(
-            bytes, save_file_abs_path, current.fingerprint, [this](const std::string& orig_name) {
-                m_reporter.note({"current save file kept as:\n  " + orig_name});
-            });
+        written = current ? SaveFileStore::write_save_file(
+                                bytes, save_file_abs_path, current->fingerprint,
+                                [this](const std::string& orig_name) {
+                                    m_reporter.note({"current save file kept as:\n  " + orig_name});
+                                })
+                          : SaveFileStore::create_save_file(bytes, save_file_abs_path);
     } catch (const SaveChangedError& changed) {
         _report("The game saved " + slot_name + " at " +
                     format_local_time(changed.modified_now().as_seconds(), "%Y/%m/%d %H:%M:%S") +
@@ -125,7 +147,7 @@ BackupRestore::Outcome BackupRestore::_restore(const Path& save_file_abs_path,
                 "The save file is whole: it holds either the save it had or the restored one");
         return Outcome::Failed;
     }
-    if (!written.orig_name) {
+    if (current && !written.orig_name) {
         m_reporter.note({"current save file was written by this app; its .mod copy keeps it"});
     }
     m_reporter.note({"restored save data backed up as:\n  " + written.mod_name});

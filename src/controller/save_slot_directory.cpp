@@ -6,6 +6,7 @@
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
+#include "model/save_backups.h"
 #include "shared/game_specific_constants.h"
 
 namespace {
@@ -19,7 +20,7 @@ SlotEntry slot_row(const std::filesystem::path& directory, const std::string& na
     const std::filesystem::path save_file = directory / path_of_text(name) / SAVE_FILE_NAME;
     FileSystem& file_system = FileSystem::current();
     if (!file_system.is_regular_file(save_file)) {
-        return SlotEntry{name, 0.0, SlotStatus::not_found};
+        return SlotEntry{name, 0.0, SlotStatus::not_found, SaveBackups::any_beside(save_file)};
     }
     const double time = file_system.modification_time(save_file).as_seconds();
     if (FileSystemUtilities::does_save_file_match_a_mod_file(save_file)) {

@@ -13,8 +13,9 @@ namespace SaveSlotDirectory {
 bool holds_save_slots(const std::filesystem::path& directory);
 
 // One row per slot folder, newest save first; a folder without a save has the time 0 and the
-// status not_found. Throws FileSystemError when the directory cannot be listed or a slot not
-// looked at; then nothing is returned, so a caller never shows a part of a table.
+// status not_found, and says whether backups lie in it. Throws FileSystemError when the directory
+// cannot be listed or a slot not looked at; then nothing is returned, so a caller never shows a
+// part of a table.
 std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory);
 
 } // namespace SaveSlotDirectory

@@ -188,18 +188,22 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
                                  column_widths, WIDTH_ADDITION);
         table_row_list.append(row);
         // The newest slot has the newest-slot button instead; a slot without a save file has
-        // nothing to open.
-        if (i >= 2 && rows[static_cast<std::size_t>(i - 1)].modification_time != 0) {
-            const SlotEntry& entry = rows[static_cast<std::size_t>(i - 1)];
-            auto* row_button = new ButtonWithCallbackID(
-                row, CallbackId{static_cast<std::int64_t>(i - 1)},
-                [this](const CallbackId& id) {
-                    listener.on_open_save_slot_request(std::get<std::int64_t>(id));
-                },
-                tr("Open save file"));
-            set_width_in_characters(row_button, 16);
-            row_button->setAccessibleDescription(QString::fromStdString(entry.name));
-            row->set_button(row_button);
+        // nothing to open, but its backups, if it has any, can still be restored.
+        const SlotEntry* entry_of_row = i >= 2 ? &rows[static_cast<std::size_t>(i - 1)] : nullptr;
+        if (entry_of_row != nullptr &&
+            (entry_of_row->modification_time != 0 || entry_of_row->has_backups)) {
+            const SlotEntry& entry = *entry_of_row;
+            if (entry.modification_time != 0) {
+                auto* row_button = new ButtonWithCallbackID(
+                    row, CallbackId{static_cast<std::int64_t>(i - 1)},
+                    [this](const CallbackId& id) {
+                        listener.on_open_save_slot_request(std::get<std::int64_t>(id));
+                    },
+                    tr("Open save file"));
+                set_width_in_characters(row_button, 16);
+                row_button->setAccessibleDescription(QString::fromStdString(entry.name));
+                row->set_button(row_button);
+            }
             auto* backups_button = new ButtonWithCallbackID(
                 row, CallbackId{static_cast<std::int64_t>(i - 1)},
                 [this](const CallbackId& id) {

@@ -2,6 +2,8 @@
 
 #include "model/real_file_system.h"
 
+#include <chrono>
+
 namespace {
 
 // The installed replacement, or null for the real file system.
@@ -23,4 +25,11 @@ FileSystem::Override::Override(FileSystem& replacement) : m_previous(g_override)
 
 FileSystem::Override::~Override() {
     g_override = m_previous;
+}
+
+FileSystem::FileTime FileSystem::now() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch);
+    const std::int64_t whole = std::chrono::floor<std::chrono::seconds>(nanoseconds).count();
+    return FileTime{whole, nanoseconds.count() - whole * 1'000'000'000};
 }

@@ -55,12 +55,15 @@ public:
     virtual Bytes read_file(const Path& path) = 0;
     // Writes a new file (failing if it exists) with every byte, flushed to disk, with the
     // given permission bits exactly; perms::unknown gives a new file's usual bits (the process's
-    // file creation mask applies). Used for temporary files only. A failure leaves no file.
+    // file creation mask applies). A file system that keeps no bits (FAT through FUSE) gives the
+    // file its own, and the write goes on. Used for temporary files only. A failure leaves no
+    // file.
     virtual void write_new_file_durably(const Path& path, const Bytes& bytes,
                                         std::filesystem::perms permissions) = 0;
     // Copies an existing regular file into a new file (failing if it exists) that is a file of
     // its own: a clone sharing the data where the file system offers one, otherwise a copy of
-    // every byte. Flushed to disk, with the source's permission bits. A failure leaves no file.
+    // every byte. Flushed to disk, with the source's permission bits where the file system keeps
+    // them. A failure leaves no file.
     virtual void copy_file_durably(const Path& from, const Path& to) = 0;
     // Flushes an existing file's contents to disk.
     virtual void flush_file(const Path& path) = 0;
@@ -81,8 +84,13 @@ public:
     virtual void set_modification_time(const Path& path, const FileTime& time) = 0;
     virtual std::filesystem::perms permissions(const Path& path) = 0;
     // Gives a file this owner and group where the process may; where it may not (an ordinary
-    // user giving a file away), or the platform has no numeric owners, the file keeps its own.
+    // user giving a file away), or the platform or file system has no numeric owners, the file
+    // keeps its own.
     virtual void set_owner(const Path& path, const Owner& owner) = 0;
+    // The time now, which the store puts into backup names and onto the files it writes: the
+    // system's clock. A double of the file system may keep a clock of its own, so that a test
+    // chooses the instants at which writes happen.
+    virtual FileTime now();
     // The file a path finally names: a symbolic link (or a chain of them) is followed to its
     // target, made absolute; any other path is returned as it is. A link to nothing is an error.
     virtual Path resolve_links(const Path& path) = 0;

@@ -19,3 +19,7 @@ std::string FileSystemError::too_large_reason(std::uint64_t size, std::uint64_t 
     return "the file is " + std::to_string(size) + " bytes, larger than a save can be (at most " +
            std::to_string(limit) + " bytes)";
 }
+
+std::string FileSystemError::read_only_reason() {
+    return "the file is read-only";
+}

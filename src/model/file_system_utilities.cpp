@@ -1,5 +1,6 @@
 #include "model/file_system_utilities.h"
 
+#include "model/backup_names.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 #include <regex>
@@ -76,13 +78,6 @@ void discard_temporary(FileSystem& file_system, const Path& temporary) {
                           error.code());
 }
 
-FileTime file_time_from_epoch_seconds(double seconds) {
-    const double whole = std::floor(seconds);
-    const auto nanoseconds = static_cast<std::int64_t>(std::llround((seconds - whole) * 1e9));
-    return FileTime{static_cast<std::int64_t>(whole),
-                    std::min<std::int64_t>(nanoseconds, 999'999'999)};
-}
-
 // Local time of a time stamp; a value no clock can give is refused rather than converted.
 std::tm checked_local_time(double seconds) {
     constexpr double limit = 1e15; // far beyond any date, far within the range of time_t
@@ -92,10 +87,9 @@ std::tm checked_local_time(double seconds) {
     return local_time_from_epoch_seconds(seconds);
 }
 
-std::string backup_name(const std::string& shortname, std::int64_t whole_seconds,
-                        const char* suffix) {
-    return FileSystemUtilities::_sandwich_timestamp(
-        shortname, checked_local_time(static_cast<double>(whole_seconds)), suffix);
+// "YYYYmmdd.HHMMSS" of the local time of a time stamp.
+std::string stamp_of(double seconds) {
+    return FileSystemUtilities::_sandwich_timestamp("", checked_local_time(seconds), "").substr(1);
 }
 
 // Writes the bytes to a new hidden file beside the target and returns its path.
@@ -122,12 +116,16 @@ struct Replacement {
     std::optional<FileTime> modification_time;
 };
 
-// Writes a temporary file, dates it and gives it its owner, runs the last check, renames it over
-// the target and flushes the directory. At every instant the target holds its complete old or
-// its complete new contents. A failure of the last check (any exception) leaves no temporary.
+// Run on the dated temporary file just before it is renamed over the target; throwing from it
+// cancels the replacement.
+using BeforeRename = std::function<void(const Path& temporary)>;
+
+// Writes a temporary file, dates it and gives it its owner, runs the step before the rename,
+// renames it over the target and flushes the directory. At every instant the target holds its
+// complete old or its complete new contents. A failure before the rename (any exception) leaves
+// no temporary.
 void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path& target,
-                        const Replacement& replacement,
-                        const FileSystemUtilities::LastCheck& last_check = {}) {
+                        const Replacement& replacement, const BeforeRename& before_rename = {}) {
     const Path temporary = write_temporary(file_system, target, bytes, replacement.permissions);
     try {
         if (replacement.modification_time) {
@@ -136,8 +134,8 @@ void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path&
         if (replacement.owner) {
             file_system.set_owner(temporary, *replacement.owner);
         }
-        if (last_check) {
-            last_check();
+        if (before_rename) {
+            before_rename(temporary);
         }
         file_system.rename(temporary, target);
     } catch (const FileSystemError& error) {
@@ -150,6 +148,17 @@ void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path&
     file_system.flush_directory(directory_of(target));
 }
 
+void refuse_read_only(const FileSystem::FileStatus& status, const Path& target) {
+    constexpr fs::perms any_write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (status.permissions != fs::perms::unknown &&
+        (status.permissions & any_write) == fs::perms::none) {
+        throw FileSystemError(FileSystemError::COULD_NOT_WRITE, target,
+                              std::error_code(EACCES, std::generic_category()),
+                              FileSystemError::read_only_reason());
+    }
+}
+
 // The permissions and owner a replacement of the target keeps; none for a new file. A file
 // without any write permission is refused, as writing into it in place would be.
 Replacement replacement_for(FileSystem& file_system, const Path& target) {
@@ -157,12 +166,7 @@ Replacement replacement_for(FileSystem& file_system, const Path& target) {
         return {};
     }
     const FileSystem::FileStatus status = file_system.status(target);
-    constexpr fs::perms any_write =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions & any_write) == fs::perms::none) {
-        throw FileSystemError(FileSystemError::COULD_NOT_WRITE, target,
-                              std::error_code(EACCES, std::generic_category()));
-    }
+    refuse_read_only(status, target);
     return Replacement{status.permissions, status.owner, std::nullopt};
 }
 
@@ -193,7 +197,59 @@ Path copy_to_temporary(FileSystem& file_system, const Path& source, const Path& 
     }
 }
 
+// True when nothing at all bears the name (not even a link to nothing).
+bool is_name_free(FileSystem& file_system, const Path& path) {
+    try {
+        file_system.resolve_links(path);
+        return false;
+    } catch (const FileSystemError& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            return true;
+        }
+        throw;
+    }
+}
+
+bool holds_bytes(FileSystem& file_system, const Path& path, const Bytes& bytes) {
+    if (!file_system.is_regular_file(path)) {
+        return false;
+    }
+    const FileSystem::FileStatus status = file_system.status(path);
+    return status.size == bytes.size() && file_system.read_file(path) == bytes;
+}
+
+// The name a backup of these bytes takes: the usual one while it is free, otherwise the next
+// numbered one that is free or already holds these very bytes. A backup is never replaced.
+struct BackupSlot {
+    std::string name;
+    bool already_there = false; // a backup of that name holds these bytes
+};
+
+BackupSlot backup_slot_for(FileSystem& file_system, const Path& directory, const std::string& stem,
+                           const std::string& stamp, BackupNames::Kind kind,
+                           const std::function<bool(const Path&)>& holds_these_bytes) {
+    for (unsigned number = 1;; ++number) {
+        const std::string name = BackupNames::make(stem, stamp, number, kind);
+        const Path path = directory / path_of_text(name);
+        if (is_name_free(file_system, path)) {
+            return BackupSlot{name, false};
+        }
+        if (holds_these_bytes(path)) {
+            return BackupSlot{name, true};
+        }
+    }
+}
+
 } // namespace
+
+FileSystemUtilities::Path FileSystemUtilities::resolve_save_file(const Path& save_file_abs_path) {
+    return resolve_links_if_present(FileSystem::current(), save_file_abs_path);
+}
+
+void FileSystemUtilities::refuse_read_only_file(const Path& target_abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    refuse_read_only(file_system.status(target_abs_path), target_abs_path);
+}
 
 bool FileSystemUtilities::does_save_file_match_a_mod_file(const Path& save_file_abs_path) {
     FileSystem& file_system = FileSystem::current();
@@ -201,8 +257,8 @@ bool FileSystemUtilities::does_save_file_match_a_mod_file(const Path& save_file_
     const Path save_file = file_system.resolve_links(save_file_abs_path);
     const FileTime modified = file_system.modification_time(save_file);
     const std::vector<std::string> names = file_system.list_directory(directory_of(save_file));
-    // Whole seconds give the same three candidates as the exact time, since each is cut to
-    // whole seconds, and a fraction just below one cannot round up into the next second.
+    // Whole seconds give the same candidates as the exact time, since each is cut to whole
+    // seconds, and a fraction just below one cannot round up into the next second.
     return _shortname_and_timestamp_match_a_mod_file(stem_of(save_file),
                                                      static_cast<double>(modified.seconds), names);
 }
@@ -212,9 +268,18 @@ std::string FileSystemUtilities::rename_original_save_file(const Path& save_file
     const Path save_file = file_system.resolve_links(save_file_abs_path);
     const Path directory = directory_of(save_file);
     const FileSystem::FileStatus original = file_system.status(save_file);
-    const std::string orig_name =
-        backup_name(stem_of(save_file), original.modified.seconds, ORIG_SUFFIX);
+    // Named by the time the file system reports, as the game's file carries it.
+    const BackupSlot slot = backup_slot_for(
+        file_system, directory, stem_of(save_file),
+        stamp_of(static_cast<double>(original.modified.seconds)), BackupNames::Kind::original,
+        [&](const Path& taken) {
+            return holds_bytes(file_system, taken, file_system.read_file(save_file));
+        });
+    const std::string& orig_name = slot.name;
     const Path orig_path = directory / path_of_text(orig_name);
+    if (slot.already_there) {
+        return orig_name;
+    }
 
     // The game may not have flushed its file; it is on disk before it is trusted as the backup.
     file_system.flush_file(save_file);
@@ -226,6 +291,7 @@ std::string FileSystemUtilities::rename_original_save_file(const Path& save_file
         if (original.owner) {
             file_system.set_owner(temporary, *original.owner);
         }
+        // Nothing has taken the name since it was chosen: this tool alone makes such names.
         file_system.rename(temporary, orig_path);
     } catch (const FileSystemError& error) {
         discard_temporary(file_system, temporary);
@@ -239,17 +305,40 @@ std::string FileSystemUtilities::write_bytearray_to_save_file(const Bytes& bytea
                                                               const Path& save_file_abs_path,
                                                               const LastCheck& last_check) {
     FileSystem& file_system = FileSystem::current();
-    const Path save_file = file_system.resolve_links(save_file_abs_path);
+    const Path save_file = resolve_save_file(save_file_abs_path);
     const Path directory = directory_of(save_file);
-    const double started = current_epoch_seconds();
-    const std::string mod_name = _backup_name_for_modified_file(stem_of(save_file), started);
-
-    write_file_atomically(bytearray, directory / path_of_text(mod_name));
-    // The save file is dated with the time in the copy's name, so that this tool recognises
-    // its own write however long the flushes take.
     Replacement replacement = replacement_for(file_system, save_file);
-    replacement.modification_time = file_time_from_epoch_seconds(started);
-    replace_atomically(file_system, bytearray, save_file, replacement, last_check);
+    replacement.modification_time = file_system.now();
+
+    std::string mod_name;
+    // The copy is made once the save's replacement is written and dated, and is named by the time
+    // the file system kept for it (FAT rounds it up to an even second), so the save carries the
+    // second in its copy's name however the file system rounds and however long the flushes take.
+    const auto keep_copy_then_check = [&](const Path& temporary) {
+        const FileTime kept = file_system.modification_time(temporary);
+        const BackupSlot slot = backup_slot_for(
+            file_system, directory, stem_of(save_file), stamp_of(static_cast<double>(kept.seconds)),
+            BackupNames::Kind::modified,
+            [&](const Path& taken) { return holds_bytes(file_system, taken, bytearray); });
+        const Path mod_path = directory / path_of_text(slot.name);
+        if (!slot.already_there) {
+            replace_atomically(file_system, bytearray, mod_path, Replacement{});
+        }
+        mod_name = slot.name;
+        if (!last_check) {
+            return;
+        }
+        try {
+            last_check();
+        } catch (...) {
+            // The save stays as it is, so the copy made for this write was never the save.
+            if (!slot.already_there) {
+                discard_temporary(file_system, mod_path);
+            }
+            throw;
+        }
+    };
+    replace_atomically(file_system, bytearray, save_file, replacement, keep_copy_then_check);
     return mod_name;
 }
 
@@ -318,15 +407,15 @@ bool FileSystemUtilities::_shortname_and_timestamp_match_a_mod_file(
     if (!std::isfinite(timestamp_float)) {
         return false;
     }
-    for (const double shift : {-1.0, 0.0, 1.0}) {
-        const std::string candidate =
-            _backup_name_for_modified_file(shortname, timestamp_float + shift);
-        if (std::find(filename_list.begin(), filename_list.end(), candidate) !=
-            filename_list.end()) {
-            return true;
-        }
+    std::vector<std::string> stamps;
+    for (int shift = -MATCH_MARGIN_SECONDS; shift <= MATCH_MARGIN_SECONDS; ++shift) {
+        stamps.push_back(stamp_of(timestamp_float + shift));
     }
-    return false;
+    return std::any_of(filename_list.begin(), filename_list.end(), [&](const std::string& name) {
+        const std::optional<BackupNames::Parsed> parsed = BackupNames::parse(name, shortname);
+        return parsed && parsed->kind == BackupNames::Kind::modified &&
+               std::find(stamps.begin(), stamps.end(), parsed->stamp) != stamps.end();
+    });
 }
 
 std::string FileSystemUtilities::_backup_name_for_original_file(const std::string& shortname,

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <exception>
-#include <regex>
 
+#include "model/backup_names.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
+#include "model/file_system_utilities.h"
 #include "model/path_text.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
 
 namespace {
 
-const std::regex
-    BACKUP_NAME(R"(progress\.(\d{4})(\d{2})(\d{2})\.(\d{2})(\d{2})(\d{2})\.(orig|mod))");
 const std::string NOT_A_SAVE = "it is not a save of this game";
 
 // The values are read without a trace of the tag search.
@@ -43,6 +42,16 @@ std::optional<SaveBackups::Values> SaveBackups::values_of(const Bytes& bytes,
     return std::nullopt;
 }
 
+bool SaveBackups::any_beside(const Path& save_file_abs_path) {
+    const Path save_file = FileSystemUtilities::resolve_save_file(save_file_abs_path);
+    const std::string stem = text_of_path(save_file.stem());
+    const std::vector<std::string> names =
+        FileSystem::current().list_directory(save_file.parent_path());
+    return std::any_of(names.begin(), names.end(), [&stem](const std::string& name) {
+        return BackupNames::parse(name, stem).has_value();
+    });
+}
+
 std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_path) {
     FileSystem& file_system = FileSystem::current();
     std::vector<Backup> backups = list_unread(save_file_abs_path);
@@ -62,26 +71,40 @@ std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_pat
 
 std::vector<SaveBackups::Backup> SaveBackups::list_unread(const Path& save_file_abs_path) {
     FileSystem& file_system = FileSystem::current();
-    const Path directory = file_system.resolve_links(save_file_abs_path).parent_path();
-    std::vector<Backup> backups;
+    // A slot whose save is gone still has its backups: that is when they are needed most.
+    const Path save_file = FileSystemUtilities::resolve_save_file(save_file_abs_path);
+    const Path directory = save_file.parent_path();
+    const std::string stem = text_of_path(save_file.stem());
+    struct Listed {
+        Backup backup;
+        BackupNames::Parsed parsed;
+    };
+    std::vector<Listed> listed;
     for (const std::string& name : file_system.list_directory(directory)) {
-        std::smatch parts;
-        if (!std::regex_match(name, parts, BACKUP_NAME)) {
+        const std::optional<BackupNames::Parsed> parsed = BackupNames::parse(name, stem);
+        if (!parsed) {
             continue;
         }
         Backup backup;
         backup.name = name;
         backup.path = directory / path_of_text(name);
-        backup.kind = parts[7] == "orig" ? Kind::GameOriginal : Kind::WrittenByThisApp;
-        backup.date_and_time = parts[1].str() + "/" + parts[2].str() + "/" + parts[3].str() + " " +
-                               parts[4].str() + ":" + parts[5].str() + ":" + parts[6].str();
-        backups.push_back(std::move(backup));
+        backup.kind = parsed->kind == BackupNames::Kind::original ? Kind::GameOriginal
+                                                                  : Kind::WrittenByThisApp;
+        const std::string& stamp = parsed->stamp; // YYYYmmdd.HHMMSS
+        backup.date_and_time = stamp.substr(0, 4) + "/" + stamp.substr(4, 2) + "/" +
+                               stamp.substr(6, 2) + " " + stamp.substr(9, 2) + ":" +
+                               stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+        listed.push_back(Listed{std::move(backup), *parsed});
     }
-    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
-        if (a.date_and_time != b.date_and_time) {
-            return a.date_and_time > b.date_and_time;
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        if (a.parsed.stamp != b.parsed.stamp || a.parsed.number != b.parsed.number) {
+            return BackupNames::is_older(b.parsed, a.parsed);
         }
-        return a.kind == Kind::WrittenByThisApp && b.kind == Kind::GameOriginal;
+        return a.backup.kind == Kind::WrittenByThisApp && b.backup.kind == Kind::GameOriginal;
     });
+    std::vector<Backup> backups;
+    for (Listed& each : listed) {
+        backups.push_back(std::move(each.backup));
+    }
     return backups;
 }

@@ -1,13 +1,14 @@
 #include "model/save_file_store.h"
 
+#include "model/backup_names.h"
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <regex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -25,15 +26,8 @@ Path directory_of(const Path& file) {
     return directory.empty() ? Path(".") : directory;
 }
 
-// stem.YYYYmmdd.HHMMSS.<suffix>, for any stem (no pattern made from a name of the user's).
-bool is_backup_name(const std::string& name, const std::string& stem, const std::string& suffix) {
-    static const std::regex stamp(R"(\d{8}\.\d{6})");
-    const std::size_t stamp_length = 15;
-    const std::size_t length = stem.size() + 1 + stamp_length + 1 + suffix.size();
-    return name.size() == length && name.compare(0, stem.size(), stem) == 0 &&
-           name[stem.size()] == '.' && name[length - suffix.size() - 1] == '.' &&
-           name.compare(length - suffix.size(), suffix.size(), suffix) == 0 &&
-           std::regex_match(name.substr(stem.size() + 1, stamp_length), stamp);
+bool is_backup_name(const std::string& name, const std::string& stem) {
+    return BackupNames::parse(name, stem).has_value();
 }
 
 bool same_file_state(const FileSystem::FileStatus& a, const FileSystem::FileStatus& b) {
@@ -46,33 +40,73 @@ SaveFingerprint fingerprint_of(const FileSystem::FileStatus& status, const Bytes
                            SaveFileStore::hash_of(bytes)};
 }
 
-// True when this tool wrote the file on disk and its bytes are kept already: a .mod copy beside
-// it carries its modification time, and a backup beside it (the .mod of matching time, or, when
-// a later write of the same second replaced that copy and was cut short, another backup) holds
-// the very same bytes. A game save that lands within a second of an old copy has the time but
-// none of the bytes. A backup that cannot be read does not count: keeping one backup too many
-// is the safe side.
-bool is_written_by_this_tool(FileSystem& file_system, const Path& save_file,
-                             const SaveFileContents& on_disk) {
-    if (!FileSystemUtilities::does_save_file_match_a_mod_file(save_file)) {
-        return false;
-    }
+// The .mod copy of this tool's beside the file on disk that holds its very same bytes (this tool
+// wrote it, and it is kept already), or nothing. Only the bytes tell: a modification time read back
+// from FAT is rounded to 2 s and shifted by an hour after a change of daylight saving time, and
+// a game save may land within a second of an old copy. A copy that cannot be read does not
+// count: keeping one backup too many is the safe side.
+std::optional<std::string> copy_holding_the_save(FileSystem& file_system, const Path& save_file,
+                                                 const SaveFileContents& on_disk) {
     const Path directory = directory_of(save_file);
     const std::string stem = text_of_path(save_file.stem());
     for (const std::string& name : file_system.list_directory(directory)) {
-        if (!is_backup_name(name, stem, "mod") && !is_backup_name(name, stem, "orig")) {
+        const std::optional<BackupNames::Parsed> parsed = BackupNames::parse(name, stem);
+        if (!parsed || parsed->kind != BackupNames::Kind::modified) {
             continue;
         }
         try {
             const FileSystem::FileStatus copy = file_system.status(directory / path_of_text(name));
             if (copy.is_regular && copy.size == on_disk.bytes.size() &&
                 file_system.read_file(directory / path_of_text(name)) == on_disk.bytes) {
-                return true;
+                return name;
             }
         } catch (const FileSystemError&) {
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// Deletes the backups of one kind beyond the newest `keep`, never a spared one (which counts
+// among those kept); returns the deleted names, oldest first.
+std::vector<std::string> prune_kind(FileSystem& file_system, const Path& directory,
+                                    const std::string& stem, BackupNames::Kind kind,
+                                    std::size_t keep, const std::vector<std::string>& spared) {
+    struct Found {
+        std::string name;
+        BackupNames::Parsed parsed;
+    };
+    std::vector<Found> found;
+    for (std::string& name : file_system.list_directory(directory)) {
+        const std::optional<BackupNames::Parsed> parsed = BackupNames::parse(name, stem);
+        if (parsed && parsed->kind == kind) {
+            found.push_back(Found{std::move(name), *parsed});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return BackupNames::is_older(b.parsed, a.parsed); // newest first
+    });
+    const auto is_spared = [&spared](const std::string& name) {
+        return std::find(spared.begin(), spared.end(), name) != spared.end();
+    };
+    const auto spared_count = static_cast<std::size_t>(std::count_if(
+        found.begin(), found.end(), [&](const Found& each) { return is_spared(each.name); }));
+    std::size_t others_to_keep = keep > spared_count ? keep - spared_count : 0;
+    std::vector<std::string> deleted;
+    for (const Found& each : found) {
+        if (is_spared(each.name)) {
+            continue;
+        }
+        if (others_to_keep > 0) {
+            --others_to_keep;
+            continue;
+        }
+        deleted.push_back(each.name);
+    }
+    std::reverse(deleted.begin(), deleted.end());
+    for (const std::string& name : deleted) {
+        file_system.remove(directory / path_of_text(name));
+    }
+    return deleted;
 }
 
 // Temporary files of this tool that a crash left in the directory. They are of no use to
@@ -91,8 +125,10 @@ void remove_leftover_temporaries(FileSystem& file_system, const Path& save_file)
 
 } // namespace
 
-const std::string SaveFileStore::ORIG_PATTERN = R"(progress\.\d{8}\.\d{6}\.orig)";
-const std::string SaveFileStore::MOD_PATTERN = R"(progress\.\d{8}\.\d{6}\.mod)";
+const std::string SaveFileStore::ORIG_PATTERN =
+    R"(progress\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.orig)";
+const std::string SaveFileStore::MOD_PATTERN =
+    R"(progress\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.mod)";
 
 SaveChangedError::SaveChangedError(std::filesystem::path path, FileSystem::FileTime modified_now)
     : std::runtime_error("the save file " + path.string() + " was written since it was opened"),
@@ -133,8 +169,11 @@ SaveWrite SaveFileStore::write_save_file(const Bytes& bytes, const Path& save_fi
         }
         expected = on_disk.fingerprint;
     }
+    // Refused before any backup is made: a write that cannot finish leaves nothing behind.
+    FileSystemUtilities::refuse_read_only_file(save_file);
     SaveWrite written;
-    if (!is_written_by_this_tool(file_system, save_file, on_disk)) {
+    written.replaced_save_kept_in = copy_holding_the_save(file_system, save_file, on_disk);
+    if (!written.replaced_save_kept_in) {
         written.orig_name = FileSystemUtilities::rename_original_save_file(save_file);
         if (original_kept) {
             original_kept(*written.orig_name);
@@ -153,15 +192,40 @@ SaveWrite SaveFileStore::write_save_file(const Bytes& bytes, const Path& save_fi
     return written;
 }
 
+SaveWrite SaveFileStore::create_save_file(const Bytes& bytes, const Path& save_file_abs_path) {
+    FileSystem& file_system = FileSystem::current();
+    const Path save_file = FileSystemUtilities::resolve_save_file(save_file_abs_path);
+    remove_leftover_temporaries(file_system, save_file);
+    // A save that appeared meanwhile (the game, most likely) is never replaced.
+    const auto still_missing = [&] {
+        if (file_system.is_regular_file(save_file)) {
+            throw SaveChangedError(save_file_abs_path, file_system.modification_time(save_file));
+        }
+    };
+    still_missing();
+    SaveWrite written;
+    written.mod_name =
+        FileSystemUtilities::write_bytearray_to_save_file(bytes, save_file, still_missing);
+    written.fingerprint = fingerprint_of(file_system.status(save_file), bytes);
+    return written;
+}
+
 std::vector<std::string> SaveFileStore::delete_old_backups(const Path& save_file_abs_path,
                                                            const SaveWrite& just_made) {
-    const Path directory = directory_of(FileSystem::current().resolve_links(save_file_abs_path));
-    std::vector<std::string> deleted = FileSystemUtilities::delete_files_by_pattern_low_to_high(
-        ORIG_PATTERN, directory, NUM_ORIG_TO_KEEP,
-        just_made.orig_name ? std::vector<std::string>{*just_made.orig_name}
-                            : std::vector<std::string>{});
-    for (std::string& name : FileSystemUtilities::delete_files_by_pattern_low_to_high(
-             MOD_PATTERN, directory, NUM_MOD_TO_KEEP, {just_made.mod_name})) {
+    FileSystem& file_system = FileSystem::current();
+    const Path save_file = FileSystemUtilities::resolve_save_file(save_file_abs_path);
+    const Path directory = directory_of(save_file);
+    const std::string stem = text_of_path(save_file.stem());
+    std::vector<std::string> deleted =
+        prune_kind(file_system, directory, stem, BackupNames::Kind::original, NUM_ORIG_TO_KEEP,
+                   just_made.orig_name ? std::vector<std::string>{*just_made.orig_name}
+                                       : std::vector<std::string>{});
+    std::vector<std::string> spared_copies = {just_made.mod_name};
+    if (just_made.replaced_save_kept_in) {
+        spared_copies.push_back(*just_made.replaced_save_kept_in);
+    }
+    for (std::string& name : prune_kind(file_system, directory, stem, BackupNames::Kind::modified,
+                                        NUM_MOD_TO_KEEP, spared_copies)) {
         deleted.push_back(std::move(name));
     }
     return deleted;
@@ -187,8 +251,7 @@ bool SaveFileStore::is_own_temporary_name(const std::string& name,
     if (target == save_file_name) {
         return true;
     }
-    const std::string stem = Path(save_file_name).stem().string();
-    return is_backup_name(target, stem, "orig") || is_backup_name(target, stem, "mod");
+    return is_backup_name(target, text_of_path(path_of_text(save_file_name).stem()));
 }
 
 std::uint64_t SaveFileStore::hash_of(const Bytes& bytes) {

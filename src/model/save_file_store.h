@@ -46,7 +46,10 @@ private:
 struct SaveWrite {
     std::optional<std::string> orig_name; // the game's file kept, when this tool did not write it
     std::string mod_name;                 // the copy of what was written
-    SaveFingerprint fingerprint;          // of the save file as written
+    // The copy of this tool's that already held the save this write replaced, when there was
+    // one (then no .orig was made): the only backup of those bytes, so pruning spares it.
+    std::optional<std::string> replaced_save_kept_in;
+    SaveFingerprint fingerprint; // of the save file as written
 };
 
 // Reading and writing a save so that no save is lost or rolled back: reads never catch the game
@@ -62,7 +65,7 @@ public:
 
     // How often a read is tried while the file keeps changing under it.
     static constexpr int READ_ATTEMPTS = 5;
-    // Backup names of the save file: only these are ever pruned from a slot.
+    // The backup names (BackupNames) of progress.sav, as regular expressions of whole names.
     static const std::string ORIG_PATTERN;
     static const std::string MOD_PATTERN;
     static constexpr std::size_t NUM_ORIG_TO_KEEP = 4;
@@ -76,16 +79,26 @@ public:
     // The write transaction: removes this tool's temporary files left by a crash, checks that
     // the file on disk still has the fingerprint it was opened with (SaveChangedError if not,
     // unless it already holds exactly these bytes, left by an earlier try that failed late),
-    // keeps the game's file as an .orig unless this tool wrote it (its .mod of matching time
-    // holds the same bytes), writes the .mod copy, checks the fingerprint once more and
-    // replaces the save file. A save that is a symbolic link is replaced at the file it leads
-    // to, and its backups lie beside that file.
+    // refuses a read-only save (a FileSystemError saying so) before any backup is made, keeps
+    // the game's file as an .orig unless this tool wrote it (one of its .mod copies holds the
+    // very same bytes), writes the .mod copy, checks the fingerprint once more and replaces the
+    // save file; when that last check stops the write, the .mod copy it made is removed. A save
+    // that is a symbolic link is replaced at the file it leads to, and its backups lie beside
+    // that file, named by its stem.
     static SaveWrite write_save_file(const Bytes& bytes, const Path& save_file_abs_path,
                                      const SaveFingerprint& as_opened,
                                      const OriginalKept& original_kept = {});
 
+    // Creates a save file that does not exist (a slot whose save is gone, restored from a
+    // backup): the .mod copy, then the save file, never torn. A save file that exists, at the
+    // start or at the last moment before it is put in place, is left as it is: SaveChangedError,
+    // and the copy made for it is removed.
+    static SaveWrite create_save_file(const Bytes& bytes, const Path& save_file_abs_path);
+
     // Prunes the slot's backups to the newest four of each kind, never deleting one that the
-    // write just made; returns the deleted names, the .orig ones first, each kind ascending.
+    // write just made nor the copy that holds the save it replaced; returns the deleted names, the
+    // .orig ones first, each kind oldest first. The backups are those of the file the save finally
+    // is (links followed), by its stem.
     static std::vector<std::string> delete_old_backups(const Path& save_file_abs_path,
                                                        const SaveWrite& just_made);
 

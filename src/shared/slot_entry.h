@@ -27,6 +27,9 @@ struct SlotEntry {
     std::string name;               // the slot directory's own name, e.g. "slot_02"
     double modification_time = 0.0; // of its save file, seconds since the epoch; 0 if none
     SlotStatus status = SlotStatus::not_found;
+    // A slot without a save file whose backups lie in it: its row still offers them, since
+    // that is when a backup is needed most. (A slot with a save file always offers them.)
+    bool has_backups = false;
 
     bool operator==(const SlotEntry&) const = default;
 };

@@ -214,6 +214,37 @@ TEST_F(OpenSaveTest, AnUnchangedOpenSaveOfTheSlotIsClosedByTheRestore) {
     EXPECT_EQ(view->mode(), "slot table");
 }
 
+// The save is gone and the slot's backups are still there: that is when they are needed most.
+// The row keeps its backups, the list shows them, and the restore makes the save anew.
+TEST_F(BackupsTest, ASlotWhoseSaveIsGoneIsRestoredFromItsBackups) {
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(saves() / "slot_01"); // no save and no backups
+    main->on_refresh_save_slot_table_request();
+    const std::vector<SlotEntry> rows = view->tables().back();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const SlotEntry& row : rows) {
+        EXPECT_EQ(row.status, SlotStatus::not_found) << row.name;
+        EXPECT_EQ(row.has_backups, row.name == "slot_00") << row.name;
+    }
+    const std::int64_t slot_00 = rows.at(0).name == "slot_00" ? 0 : 1;
+    view->clear();
+    view->backup_choices.push_back(2);
+    view->restore_answers.push_back(true);
+    main->on_backups_of_slot_request(slot_00);
+
+    EXPECT_EQ(read_bytes(save), read_bytes(slot / old_orig));
+    EXPECT_THAT(view->since_clear(),
+                Contains("confirm restore: Restore slot_00 to its backup of " +
+                         format_local_time(GAME_TIME, "%Y/%m/%d %H:%M:%S") +
+                         "?\n  the game's original, hearts: 3.0, arrows: 120, rupees: 50\n\n"
+                         "slot_00 has no progress.sav now: it is made anew from this backup."));
+    EXPECT_THAT(view->messages(), Contains("\nRestored slot_00 from the backup:\n  " + old_orig));
+    EXPECT_THAT(view->messages(), Not(Contains(HasSubstr("current save file"))));
+    EXPECT_EQ(names_ending_with(slot, ".orig"), (std::vector<std::string>{old_orig, broken}));
+    EXPECT_EQ(view->tables().back().at(0).name, "slot_00");
+    EXPECT_EQ(view->tables().back().at(0).status, SlotStatus::mod);
+}
+
 TEST_F(BackupsTest, ASlotWithoutBackupsOrARowThatIsNotThereIsSaidInAMessage) {
     make_slot("slot_01", {}, GAME_TIME - 10);
     main->on_refresh_save_slot_table_request();

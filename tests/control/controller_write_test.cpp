@@ -390,6 +390,30 @@ TEST_F(ControllerTest, ReopenOfAFileThatHasGoneReturnsToTheRefreshedTable) {
     EXPECT_FALSE(main->current_data_from_slot);
 }
 
+// A read-only save: the user is told so before any backup is made, and the changes stay open.
+TEST_F(ControllerTest, AReadOnlySaveIsSaidToBeReadOnlyAndNothingIsMade) {
+    const Path save = make_slot("slot_00");
+    start_in_slot_table();
+    main->on_open_file_at_slot_index_request(0);
+    main->on_item_restore_request(SWORD_DURABILITY);
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    view->clear();
+
+    main->on_write_save_data_to_file_request();
+
+    EXPECT_THAT(view->popups(),
+                ::testing::Contains("Writing the save failed\ncould not write " + save.string() +
+                                    ": the file is read-only\nThe save is still open with all its "
+                                    "changes; nothing was lost. You can try writing again."));
+    EXPECT_EQ(names_ending_with(save.parent_path(), ""), std::vector<std::string>{"progress.sav"});
+    ASSERT_TRUE(main->save_data);
+    EXPECT_TRUE(main->save_data->is_data_modified());
+    std::filesystem::permissions(save, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
 // The save removed between opening and writing: the write fails, the user is told, the save
 // stays open with its changes, and a second write succeeds once the file is back.
 TEST_F(ControllerTest, SaveRemovedBeforeWritingKeepsTheChangesForAnotherTry) {

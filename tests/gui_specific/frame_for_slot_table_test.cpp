@@ -270,6 +270,23 @@ TEST_F(SlotTableTest, ASlotWithoutSaveFileNeverGetsAButton) {
     EXPECT_EQ(ranks_with_visible_buttons(), (std::vector<int>{2}));
 }
 
+// A slot whose save is gone has nothing to open, but its backups can still be restored.
+TEST_F(SlotTableTest, ASlotWithoutSaveFileButWithBackupsKeepsOnlyItsBackupsButton) {
+    display({{"slot_00", MAY_20_2023, SlotStatus::orig},
+             {"slot_01", 0.0, SlotStatus::not_found, true},
+             {"slot_02", 0.0, SlotStatus::not_found, false}});
+    TableRow* with_backups = panel->rows()[2];
+    EXPECT_EQ(with_backups->button, nullptr);
+    ASSERT_NE(with_backups->second_button, nullptr);
+    EXPECT_EQ(panel->rows()[3]->second_button, nullptr);
+
+    click(show_hide(panel));
+    EXPECT_EQ(with_backups->second_button->text(), "Backups...");
+    EXPECT_TRUE(with_backups->second_button->isVisible());
+    click(with_backups->second_button);
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"on_backups_of_slot_request(1)"});
+}
+
 TEST_F(SlotTableTest, TheSwitchKeepsItsStateAcrossRebuildsAndModeChanges) {
     display(six_slots_with_files());
     QPointer<TableRow> old_row = panel->rows()[3];

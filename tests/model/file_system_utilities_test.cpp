@@ -1,6 +1,7 @@
 #include "model/file_system_utilities.h"
 
 #include "demo_saves/save_builder.h"
+#include "model/backup_names.h"
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
@@ -26,6 +27,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,6 +177,47 @@ TEST(BackupNameTest, UsesLocalTimeAndCutsTheFraction) {
     }
 }
 
+// Only names this tool gives are read as backups: they are the only ones ever pruned.
+TEST(BackupNameTest, OnlyTheNamesThisToolGivesAreReadAsBackups) {
+    using BackupNames::Kind;
+    struct Case {
+        std::string name;
+        std::optional<BackupNames::Parsed> parsed;
+    };
+    const std::vector<Case> cases = {
+        {"progress.20231105.013015.orig",
+         BackupNames::Parsed{Kind::original, "20231105.013015", 1}},
+        {"progress.20231105.013015_2.orig",
+         BackupNames::Parsed{Kind::original, "20231105.013015", 2}},
+        {"progress.20231105.013015_12.mod",
+         BackupNames::Parsed{Kind::modified, "20231105.013015", 12}},
+        {"progress.20231105.013015_1.orig", std::nullopt},  // the usual name has no number
+        {"progress.20231105.013015_02.orig", std::nullopt}, // one spelling per number
+        {"progress.20231105.013015_.orig", std::nullopt},
+        {"progress.20231105.013015_2x.orig", std::nullopt},
+        {"progress.20231105.013015-2.orig", std::nullopt},
+        {"progress.20231105.013015.orig.bak", std::nullopt},
+        {"progress.20231105.0130150.orig", std::nullopt},
+        {"progress.2023110a.013015.orig", std::nullopt},
+        {"main.20231105.013015.orig", std::nullopt},
+        {"xprogress.20231105.013015.orig", std::nullopt},
+        {"PROGRESS.20231105.013015.ORIG", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BackupNames::parse(c.name, "progress"), c.parsed) << c.name;
+        if (c.parsed) {
+            EXPECT_EQ(
+                BackupNames::make("progress", c.parsed->stamp, c.parsed->number, c.parsed->kind),
+                c.name);
+        }
+    }
+    // The numbered names of one second come after its usual name, by number, not by text.
+    EXPECT_TRUE(BackupNames::is_older(*BackupNames::parse(cases[1].name, "progress"),
+                                      *BackupNames::parse(cases[2].name, "progress")));
+    EXPECT_TRUE(BackupNames::is_older(*BackupNames::parse(cases[0].name, "progress"),
+                                      *BackupNames::parse(cases[1].name, "progress")));
+}
+
 TEST(BackupNameTest, RefusesATimeBeyondAnyDate) {
     EXPECT_THROW(FileSystemUtilities::_backup_name_for_modified_file("progress", 1e300),
                  std::out_of_range);
@@ -189,16 +232,19 @@ struct MatchCase {
     bool matches;
 };
 
-// The save file is dated 14:25:31.2 on 15 June 2023 (UTC).
+// The save file is dated 14:25:31.2 on 15 June 2023 (UTC). Two seconds either way: FAT32 rounds
+// a time up to the next even second.
 const std::vector<MatchCase> MATCH_CASES = {
     {"progress.20230615.142530.mod", true},      {"progress.20230615.142531.mod", true},
-    {"progress.20230615.142532.mod", true},      {"progress.20230615.142529.mod", false},
-    {"progress.20230615.142533.mod", false},     {"other.20230615.142531.mod", false},
+    {"progress.20230615.142532.mod", true},      {"progress.20230615.142529.mod", true},
+    {"progress.20230615.142533.mod", true},      {"progress.20230615.142528.mod", false},
+    {"progress.20230615.142534.mod", false},     {"progress.20230615.142531_2.mod", true},
+    {"progress.20230615.142531_1.mod", false},   {"other.20230615.142531.mod", false},
     {"progress.20230615.142531.orig", false},    {"progress.20230614.142531.mod", false},
     {"progress.20230615.142531.mod.bak", false}, {"xprogress.20230615.142531.mod", false},
 };
 
-TEST(CandidateMatchTest, AcceptsOneSecondEitherWay) {
+TEST(CandidateMatchTest, AcceptsTwoSecondsEitherWay) {
     const TimeZone zone("UTC0");
     const double modified = static_cast<double>(utc_epoch(2023, 6, 15, 14, 25, 31)) + 0.2;
     for (const MatchCase& c : MATCH_CASES) {
@@ -256,17 +302,43 @@ TEST_F(FileSystemUtilitiesTest, MissingSaveFileIsAnErrorNamingIt) {
 
 // ---- Keeping the game's file ----
 
-TEST_F(FileSystemUtilitiesTest, KeepingTheOriginalReplacesAnExistingBackupAndLeavesTheSave) {
-    const GameSave save = make_game_save(m_dir.path());
-    write_bytes(m_dir.path() / save.orig_name, {9, 9, 9});
+// A backup is never replaced: a name taken by other bytes gives way to the next numbered one;
+// one holding the very bytes is the backup already.
+TEST_F(FileSystemUtilitiesTest, KeepingTheOriginalNeverReplacesABackupAndLeavesTheSave) {
+    struct Case {
+        std::string label;
+        std::vector<std::pair<std::string, Bytes>> present;
+        std::string expected_name;
+    };
+    const Bytes game = pattern_bytes(4096, 3);
+    const std::string usual = "progress.20230615.142531.orig";
+    const std::string second = "progress.20230615.142531_2.orig";
+    const std::string third = "progress.20230615.142531_3.orig";
+    const std::vector<Case> cases = {
+        {"usual name taken", {{usual, {9, 9, 9}}}, second},
+        {"two names taken", {{usual, {9}}, {second, {8}}}, third},
+        {"the bytes are there already", {{usual, game}}, usual},
+        {"the bytes are there under the second name", {{usual, {9}}, {second, game}}, second},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TempDir dir;
+        const GameSave save = make_game_save(dir.path(), game);
+        std::set<std::string> expected_names = {"progress.sav", c.expected_name};
+        for (const auto& [name, bytes] : c.present) {
+            write_bytes(dir.path() / name, bytes);
+            expected_names.insert(name);
+        }
 
-    EXPECT_EQ(FileSystemUtilities::rename_original_save_file(save.path), save.orig_name);
+        EXPECT_EQ(FileSystemUtilities::rename_original_save_file(save.path), c.expected_name);
 
-    const fs::path orig = m_dir.path() / save.orig_name;
-    EXPECT_EQ(read_bytes(orig), save.bytes);
-    EXPECT_TRUE(same_time(mtime_of(orig), save.modified));
-    EXPECT_EQ(read_bytes(save.path), save.bytes);
-    EXPECT_EQ(names_in(m_dir.path()), (std::set<std::string>{"progress.sav", save.orig_name}));
+        EXPECT_EQ(read_bytes(dir.path() / c.expected_name), save.bytes);
+        for (const auto& [name, bytes] : c.present) {
+            EXPECT_EQ(read_bytes(dir.path() / name), bytes) << name;
+        }
+        EXPECT_EQ(read_bytes(save.path), save.bytes);
+        EXPECT_EQ(names_in(dir.path()), expected_names);
+    }
 }
 
 TEST_F(FileSystemUtilitiesTest, TheKeptOriginalIsAFileOfItsOwnThatLaterSavesLeaveAlone) {
@@ -347,25 +419,31 @@ TEST_F(FileSystemUtilitiesTest, WriteLeavesTheDescribedEndState) {
     EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save.path));
 }
 
-TEST_F(FileSystemUtilitiesTest, TwoWritesInOneSecondShareTheCopy) {
+// A clock that stands still: every write happens in one second.
+class StoppedClock : public RealFileSystem {
+public:
+    FileTime now() override { return FileTime{utc_epoch(2023, 6, 15, 14, 25, 40), 250'000'000}; }
+};
+
+TEST_F(FileSystemUtilitiesTest, WritesInOneSecondKeepEveryCopy) {
     const GameSave save = make_game_save(m_dir.path());
+    StoppedClock clock;
+    const FileSystem::Override installed(clock);
     const Bytes first = pattern_bytes(3000, 1);
     const Bytes second = pattern_bytes(2000, 2);
-    // A second boundary can fall between the two writes; it cannot fall between every pair.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const std::string first_name =
-            FileSystemUtilities::write_bytearray_to_save_file(first, save.path);
-        const std::string second_name =
-            FileSystemUtilities::write_bytearray_to_save_file(second, save.path);
-        if (first_name != second_name) {
-            continue;
-        }
-        EXPECT_EQ(read_bytes(m_dir.path() / second_name), second);
-        EXPECT_EQ(read_bytes(save.path), second);
-        EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
-        return;
-    }
-    FAIL() << "every pair of writes straddled a second";
+
+    EXPECT_EQ(FileSystemUtilities::write_bytearray_to_save_file(first, save.path),
+              "progress.20230615.142540.mod");
+    EXPECT_EQ(FileSystemUtilities::write_bytearray_to_save_file(second, save.path),
+              "progress.20230615.142540_2.mod");
+    // The same bytes again: their copy is there already.
+    EXPECT_EQ(FileSystemUtilities::write_bytearray_to_save_file(first, save.path),
+              "progress.20230615.142540.mod");
+
+    EXPECT_EQ(read_bytes(m_dir.path() / "progress.20230615.142540.mod"), first);
+    EXPECT_EQ(read_bytes(m_dir.path() / "progress.20230615.142540_2.mod"), second);
+    EXPECT_EQ(read_bytes(save.path), first);
+    EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
 }
 
 TEST_F(FileSystemUtilitiesTest, ASaveFileWithoutWritePermissionIsNotReplaced) {
@@ -378,11 +456,11 @@ TEST_F(FileSystemUtilitiesTest, ASaveFileWithoutWritePermissionIsNotReplaced) {
         EXPECT_EQ(error.action(), "could not write");
         EXPECT_EQ(error.path(), save.path);
         EXPECT_EQ(error.code(), std::errc::permission_denied);
+        EXPECT_EQ(error.reason(), "the file is read-only");
     }
     EXPECT_EQ(read_bytes(save.path), save.bytes);
-    // The copy, written first, stays written.
-    EXPECT_EQ(names_in(m_dir.path()).size(), 2u);
-    EXPECT_TRUE(temporary_names_in(m_dir.path()).empty());
+    // Refused before anything is written.
+    EXPECT_EQ(names_in(m_dir.path()), std::set<std::string>{"progress.sav"});
 }
 
 // Sets the file creation mask for the life of the object.

@@ -6,6 +6,7 @@
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/real_file_system.h"
+#include "model/save_backups.h"
 #include "support/faulty_file_system.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -160,9 +161,48 @@ TEST_F(SaveFileStoreTest, AGameSaveDuringTheWriteIsNeverReplaced) {
     const fs::path orig =
         m_dir.path() / FileSystemUtilities::_backup_name_for_original_file("progress", GAME_TIME);
     EXPECT_EQ(read_bytes(orig), m_game);
+    // The copy made for the stopped write was never the save: it is gone too.
+    EXPECT_EQ(count_ending(m_dir.path(), ".mod"), 0u);
     for (const std::string& name : names_in(m_dir.path())) {
         EXPECT_NE(name.front(), '.') << "temporary file left: " << name;
     }
+}
+
+// A read-only save cannot be replaced: that is said before any backup is made, so a write that
+// cannot finish leaves nothing behind.
+TEST_F(SaveFileStoreTest, AReadOnlySaveIsRefusedBeforeAnyBackupIsMade) {
+    fs::permissions(m_save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    try {
+        SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.path(), m_save);
+        EXPECT_EQ(error.reason(), "the file is read-only");
+    }
+    EXPECT_EQ(read_bytes(m_save), m_game);
+    EXPECT_EQ(names_in(m_dir.path()), std::set<std::string>{"progress.sav"});
+}
+
+// A slot whose save is gone gets a new one from a backup; a save that the game makes meanwhile,
+// up to the last moment, is never replaced, and the copy made for it is removed.
+TEST_F(SaveFileStoreTest, ACreatedSaveNeverReplacesOneThatAppearedMeanwhile) {
+    fs::remove(m_save);
+    const SaveWrite created = SaveFileStore::create_save_file(m_changed, m_save);
+    EXPECT_EQ(read_bytes(m_save), m_changed);
+    EXPECT_EQ(read_bytes(m_dir.path() / created.mod_name), m_changed);
+    EXPECT_FALSE(created.orig_name);
+
+    const TempDir other;
+    const fs::path save = other.path() / "progress.sav";
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    faulty.before(
+        Operation::write_new_file_durably, 1, [&] { write_in_place(save, m_game); },
+        FaultyFileSystem::path_contains(".progress.sav.tmp-"));
+    EXPECT_THROW(SaveFileStore::create_save_file(m_changed, save), SaveChangedError);
+    EXPECT_EQ(read_bytes(save), m_game);
+    EXPECT_EQ(names_in(other.path()), std::set<std::string>{"progress.sav"});
 }
 
 // ---- Whose file is it ----
@@ -192,6 +232,27 @@ TEST_F(SaveFileStoreTest, AGameSaveWithinASecondOfAnOldCopyGetsItsOrig) {
         EXPECT_EQ(count_ending(dir.path(), ".orig"), c.origs_after);
         EXPECT_EQ(read_bytes(save), m_changed);
     }
+}
+
+// An old copy of this tool's, copied by hand over the save, is the only backup of the save the
+// next write replaces: no .orig is made for it, so pruning must not take it either.
+TEST_F(SaveFileStoreTest, TheCopyHoldingTheReplacedSaveOutlivesThePruning) {
+    const std::vector<std::string> copies = {
+        "progress.20250101.120000.mod", "progress.20250102.120000.mod",
+        "progress.20250103.120000.mod", "progress.20250104.120000.mod"};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        write_in_place(m_dir.path() / copies[i], save_with_arrows(static_cast<std::uint32_t>(i)));
+    }
+    write_in_place(m_save, save_with_arrows(0)); // the oldest copy, copied back by hand
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+
+    const SaveWrite written = SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+    const std::vector<std::string> deleted = SaveFileStore::delete_old_backups(m_save, written);
+
+    EXPECT_FALSE(written.orig_name);
+    EXPECT_EQ(written.replaced_save_kept_in, copies[0]);
+    EXPECT_EQ(deleted, std::vector<std::string>{copies[1]});
+    EXPECT_EQ(read_bytes(m_dir.path() / copies[0]), save_with_arrows(0));
 }
 
 // ---- Leftovers, links, pruning, owners ----
@@ -264,6 +325,43 @@ TEST_F(SaveFileStoreTest, ASaveThatIsALinkStaysALinkAndItsTargetIsReplaced) {
     // The backups lie beside the file the link leads to.
     EXPECT_EQ(read_bytes(m_dir.path() / written.orig_name.value()), m_game);
     EXPECT_EQ(read_bytes(m_dir.path() / written.mod_name), m_changed);
+}
+
+// A save linked to a file of another name: its backups take that file's stem beside it, and the
+// list and the pruning find them all by the same rule.
+TEST_F(SaveFileStoreTest, ALinkedSaveOfAnotherNameHasEveryBackupListedAndPruned) {
+    const TempDir root;
+    const fs::path elsewhere = root.path() / "elsewhere";
+    const fs::path slot = root.path() / "slot_00";
+    fs::create_directories(elsewhere);
+    fs::create_directories(slot);
+    const fs::path target = elsewhere / "main.sav";
+    const fs::path link = slot / "progress.sav";
+    write_in_place(target, m_game);
+    std::error_code code;
+    fs::create_symlink(target, link, code);
+    if (code) {
+        GTEST_SKIP() << "this system makes no symbolic links here: " << code.message();
+    }
+    for (std::uint32_t write = 1; write <= 6; ++write) {
+        SCOPED_TRACE(write);
+        // The game saves, a minute apart, then the tool writes.
+        write_in_place(target, save_with_arrows(write));
+        set_time(target, GAME_TIME + 60 * write);
+        const SaveFileContents opened = SaveFileStore::read_save_file(link);
+        const SaveWrite written =
+            SaveFileStore::write_save_file(save_with_arrows(100 + write), link, opened.fingerprint);
+        SaveFileStore::delete_old_backups(link, written);
+    }
+    EXPECT_EQ(count_ending(elsewhere, ".orig"), 4u);
+    EXPECT_EQ(count_ending(elsewhere, ".mod"), 4u);
+    EXPECT_EQ(names_in(slot), std::set<std::string>{"progress.sav"});
+    const std::vector<SaveBackups::Backup> listed = SaveBackups::list(link);
+    ASSERT_EQ(listed.size(), 8u);
+    for (const SaveBackups::Backup& backup : listed) {
+        EXPECT_EQ(backup.name.rfind("main.", 0), 0u) << backup.name;
+        EXPECT_EQ(backup.path.parent_path(), elsewhere);
+    }
 }
 
 TEST_F(SaveFileStoreTest, ASaveCopiedInWithAnOldTimeKeepsItsOrigAmongFourNewerBackups) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,7 @@ struct Injector {
     std::array<std::size_t, CALL_KINDS> counts{};
     std::optional<Fault> plan;
     std::size_t fired = 0;
+    std::string fired_path; // the path of the faulted call, for a call that takes one
 };
 Injector g_injector;
 
@@ -95,12 +97,21 @@ Decision decide(Call call) {
     return plan->mode == Mode::fail_after_doing ? Decision::fail_after_doing : Decision::fail;
 }
 
+template <typename First, typename... Rest> void remember_path(First first, Rest...) {
+    if constexpr (std::is_same_v<First, const char*>) {
+        g_injector.fired_path = first;
+    }
+}
+
 // A table entry that counts its calls and fails the planned one, otherwise calls the system.
 template <Call call, auto entry> struct Faulty;
 template <Call call, typename Result, typename... Args, Result (*PosixCalls::*entry)(Args...)>
 struct Faulty<call, entry> {
     static Result run(Args... args) {
         const Decision decision = decide(call);
+        if (decision != Decision::proceed) {
+            remember_path(args...);
+        }
         if (decision != Decision::fail) {
             const Result result = (PosixCalls::system().*entry)(args...);
             if (decision == Decision::proceed) {
@@ -126,6 +137,7 @@ public:
     ~Injection() { g_injector = Injector{}; }
     std::size_t count(Call call) const { return g_injector.counts[static_cast<std::size_t>(call)]; }
     std::size_t fired() const { return g_injector.fired; }
+    const std::string& fired_path() const { return g_injector.fired_path; }
 
 private:
     static constexpr PosixCalls TABLE = {
@@ -257,10 +269,16 @@ TEST(SystemCallFaultTest, EverySystemCallOfAWriteFailsInTurn) {
                                 std::to_string(fault.nth);
                 // Only calls the store may do without: the clone (a copy takes over), the
                 // listing for leftover temporaries, the look after a rename for a second name
-                // of one file, and closing the read-only source of a copy.
+                // of one file, closing the read-only source of a copy, and the look at this
+                // tool's copies for the save's bytes (one that cannot be examined does not
+                // count, and the game's file is kept once more).
+                const std::string& path = injected.fired_path();
+                const bool at_a_copy =
+                    path.size() > 4 && path.compare(path.size() - 4, 4, ".mod") == 0;
                 EXPECT_TRUE(fault.call == Call::clone || fault.call == Call::opendir ||
-                            fault.call == Call::lstat || fault.call == Call::close)
-                    << "the write succeeded without it";
+                            fault.call == Call::lstat || fault.call == Call::close ||
+                            (fault.call == Call::stat && at_a_copy))
+                    << "the write succeeded without it (" << path << ")";
                 EXPECT_EQ(read_bytes(slot.save), written);
             } catch (const FileSystemError& error) {
                 ++errors;
@@ -279,6 +297,39 @@ TEST(SystemCallFaultTest, EverySystemCallOfAWriteFailsInTurn) {
     std::cout << "system call faults: " << faults.size() << " faulted writes (" << errors
               << " reported an error, " << succeeded << " did without the call:" << done_without
               << ") in " << seconds << " s" << std::endl;
+}
+
+// A file system that keeps no permission bits or owners (FAT or exFAT through FUSE) refuses
+// every fchmod or chown: keeping them is skipped and the write goes on. Any other failure of
+// those calls still stops the write.
+TEST(SystemCallFaultTest, AFileSystemWithoutPermissionBitsOrOwnersStillTakesTheWrite) {
+    struct Case {
+        Call call;
+        int error;
+        bool write_goes_on;
+    };
+    const Bytes original = SaveBuilder::build(real_size(120));
+    const Bytes written = SaveBuilder::build(real_size(500));
+    for (const Case& c : {Case{Call::fchmod, ENOSYS, true}, Case{Call::fchmod, EOPNOTSUPP, true},
+                          Case{Call::fchmod, EPERM, true}, Case{Call::chown, ENOSYS, true},
+                          Case{Call::chown, EOPNOTSUPP, true}, Case{Call::fchmod, EIO, false}}) {
+        SCOPED_TRACE(std::string(CALL_NAMES[static_cast<std::size_t>(c.call)]) + " " +
+                     std::strerror(c.error));
+        const TempDir dir;
+        const Slot slot = prepare(dir.path(), original);
+        const SaveFingerprint opened = SaveFileStore::read_save_file(slot.save).fingerprint;
+        {
+            const Injection refusing(Fault{c.call, 1, Mode::fail_from_then_on, c.error});
+            if (c.write_goes_on) {
+                EXPECT_NO_THROW(write_through_the_store(slot.save, written, opened));
+                EXPECT_EQ(read_bytes(slot.save), written);
+            } else {
+                EXPECT_THROW(write_through_the_store(slot.save, written, opened), FileSystemError);
+            }
+            EXPECT_GE(refusing.fired(), 1u) << "the call was never made";
+        }
+        expect_nothing_lost(dir.path(), slot, written);
+    }
 }
 
 } // namespace

@@ -98,6 +98,13 @@ int os_lstat(const char* path, struct stat& info) {
     return sys().sys_lstat(path, &info) == 0 ? 0 : errno;
 }
 
+// The file system keeps no permission bits or owners (FAT or exFAT through FUSE: ENOSYS), or
+// not the ones asked for (EOPNOTSUPP, EPERM). The file then has what that file system gives
+// every file, and the write goes on.
+bool cannot_keep_bits_or_owner(int error) {
+    return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EPERM;
+}
+
 int os_chown(const char* path, uid_t user, gid_t group) {
     return sys().sys_chown(path, user, group) == 0 ? 0 : errno;
 }
@@ -323,7 +330,8 @@ void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes
     };
     // The creation mask must not narrow the bits of the file this one replaces.
     if (exact) {
-        if (const int error = os_fchmod(fd, mode)) {
+        if (const int error = os_fchmod(fd, mode);
+            error != 0 && !cannot_keep_bits_or_owner(error)) {
             give_up(FileSystemError::COULD_NOT_WRITE, error);
         }
     }
@@ -355,7 +363,7 @@ void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
         os_unlink(to.c_str());
         fail(action, to, error);
     };
-    if (const int error = os_fchmod(to_fd, mode)) {
+    if (const int error = os_fchmod(to_fd, mode); error != 0 && !cannot_keep_bits_or_owner(error)) {
         give_up(FileSystemError::COULD_NOT_COPY, error);
     }
     // A clone costs nothing and is still a file of its own: a later write to either file
@@ -471,7 +479,7 @@ void RealFileSystem::set_owner(const Path& path, const Owner& owner) {
     if (error == EPERM) {
         error = os_chown(path.c_str(), static_cast<uid_t>(-1), group);
     }
-    if (error != 0 && error != EPERM) {
+    if (error != 0 && !cannot_keep_bits_or_owner(error)) {
         fail(FileSystemError::COULD_NOT_SET_OWNER, path, error);
     }
 }
