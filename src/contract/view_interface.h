@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,4 +47,12 @@ public:
     virtual bool confirm_restore(const std::string& text) = 0;
     // Asks what to do with unwritten changes when the window is being closed.
     virtual UnwrittenChangesAnswer ask_about_unwritten_changes() = 0;
+
+    // Hands work to the window's thread: it runs there after the call running now returns, in
+    // the order posted. The one operation that may be called from any thread; work posted
+    // while the window is going away may never run.
+    virtual void run_on_window_thread(std::function<void()> work) = 0;
+    // The line under "Find save slots automatically" while a search runs, with its Cancel
+    // button; an empty text hides both.
+    virtual void display_search_progress(const std::string& text) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
                              const std::vector<bool>& restorable) override;
     bool confirm_restore(const std::string& text) override;
+    // Queued to the window's object: runs in its event loop, and never once the window is gone.
+    void run_on_window_thread(std::function<void()> work) override;
+    void display_search_progress(const std::string& text) override;
 
     QWidget* window() const { return main_window.get(); }
 
@@ -62,6 +66,7 @@ private:
     void on_request_info_about_dir_select() override;
     void on_select_individual_file_request() override;
     void on_find_save_slots_request() override;
+    void on_cancel_search_request() override;
     // Slot table panel
     void on_save_slot_refresh_request() override;
     void on_open_save_slot_request(std::int64_t index) override;
