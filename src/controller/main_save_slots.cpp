@@ -143,6 +143,7 @@ bool Main::_refresh_save_slot_table() {
     std::vector<SlotEntry> shown = *slot_name_date_status_tuple_list;
     for (SlotEntry& row : shown) {
         row.name = printable(row.name);
+        row.problem = printable(row.problem);
     }
     gui->set_save_slot_table_data(shown);
     _reporter->note({"Save slot table refreshed"});
@@ -152,6 +153,11 @@ bool Main::_refresh_save_slot_table() {
 void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
     const SlotEntry* row = _slot_row_at(save_slot_index);
     if (row == nullptr) {
+        return;
+    }
+    if (row->status == SlotStatus::unreadable) {
+        _reporter->note({printable(row->name) +
+                         " cannot be opened: it could not be read: " + printable(row->problem)});
         return;
     }
     save_file_abs_path =

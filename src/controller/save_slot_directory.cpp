@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/file_system.h"
+#include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
 #include "shared/game_specific_constants.h"
@@ -46,8 +47,13 @@ bool holds_save_slots(const std::filesystem::path& directory) {
 std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory) {
     std::vector<SlotEntry> rows;
     for (const std::string& name : FileSystem::current().list_directory(directory)) {
-        if (is_slot_folder(directory, name)) {
-            rows.push_back(slot_row(directory, name));
+        try {
+            if (is_slot_folder(directory, name)) {
+                rows.push_back(slot_row(directory, name));
+            }
+        } catch (const FileSystemError& error) {
+            // One slot that cannot be looked at hides none of the others.
+            rows.push_back(SlotEntry{name, 0.0, SlotStatus::unreadable, error.reason()});
         }
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {

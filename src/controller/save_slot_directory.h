@@ -13,8 +13,9 @@ namespace SaveSlotDirectory {
 bool holds_save_slots(const std::filesystem::path& directory);
 
 // One row per slot folder, newest save first; a folder without a save has the time 0 and the
-// status not_found. Throws FileSystemError when the directory cannot be listed or a slot not
-// looked at; then nothing is returned, so a caller never shows a part of a table.
+// status not_found. A slot that cannot be looked at is a row of the status unreadable with the
+// reason and the time 0. Throws FileSystemError when the directory cannot be listed; then nothing
+// is returned, so a caller never shows a part of a table.
 std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory);
 
 } // namespace SaveSlotDirectory

@@ -4,12 +4,14 @@
 
 // Who last wrote a slot's save file, as far as the slot's backups tell.
 enum class SlotStatus {
-    orig,      // the game
-    mod,       // this program: the save matches one of its ".mod" copies
-    not_found, // the slot has no save file
+    orig,       // the game
+    mod,        // this program: the save matches one of its ".mod" copies
+    not_found,  // the slot has no save file
+    unreadable, // the slot could not be looked at; SlotEntry::problem says why
 };
 
-// The status code as text: "orig", "mod" or "not_found" (for traces and test output).
+// The status code as text: "orig", "mod", "not_found" or "unreadable" (for traces and test
+// output).
 inline const char* slot_status_code(SlotStatus status) {
     switch (status) {
     case SlotStatus::orig:
@@ -18,6 +20,8 @@ inline const char* slot_status_code(SlotStatus status) {
         return "mod";
     case SlotStatus::not_found:
         return "not_found";
+    case SlotStatus::unreadable:
+        return "unreadable";
     }
     return "unknown";
 }
@@ -27,6 +31,7 @@ struct SlotEntry {
     std::string name;               // the slot directory's own name, e.g. "slot_02"
     double modification_time = 0.0; // of its save file, seconds since the epoch; 0 if none
     SlotStatus status = SlotStatus::not_found;
+    std::string problem = {}; // why an unreadable slot could not be looked at; empty otherwise
 
     bool operator==(const SlotEntry&) const = default;
 };
