@@ -132,11 +132,20 @@ bool Main::_refresh_save_slot_table() {
     }
     // Built aside and kept only when complete, so the rows always match what the view shows.
     std::vector<SlotEntry> rows;
+    std::vector<std::string> unreadable;
     try {
-        rows = SaveSlotDirectory::read_slot_rows(*save_slot_parent_dir_abs_path);
+        rows = SaveSlotDirectory::read_slot_rows(*save_slot_parent_dir_abs_path, &unreadable);
     } catch (const std::exception& error) {
         report_failure(*_reporter, "Save slot table could not be refreshed", error.what());
         return false;
+    }
+    if (!unreadable.empty()) {
+        Reporter::Lines lines = {"Save slots that could not be read are shown as such in the "
+                                 "slot table"};
+        for (const std::string& failure : unreadable) {
+            lines.push_back(printable(failure));
+        }
+        _reporter->alert(lines);
     }
     slot_name_date_status_tuple_list = std::move(rows);
     // The view shows the names; the rows kept here open the slots by their real names.

@@ -44,7 +44,8 @@ bool holds_save_slots(const std::filesystem::path& directory) {
     });
 }
 
-std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory) {
+std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory,
+                                      std::vector<std::string>* failures) {
     std::vector<SlotEntry> rows;
     for (const std::string& name : FileSystem::current().list_directory(directory)) {
         try {
@@ -54,6 +55,9 @@ std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory) {
         } catch (const FileSystemError& error) {
             // One slot that cannot be looked at hides none of the others.
             rows.push_back(SlotEntry{name, 0.0, SlotStatus::unreadable, error.reason()});
+            if (failures != nullptr) {
+                failures->push_back(error.what());
+            }
         }
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "shared/slot_entry.h"
@@ -16,6 +17,9 @@ bool holds_save_slots(const std::filesystem::path& directory);
 // status not_found. A slot that cannot be looked at is a row of the status unreadable with the
 // reason and the time 0. Throws FileSystemError when the directory cannot be listed; then nothing
 // is returned, so a caller never shows a part of a table.
-std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory);
+// The full failure of each unreadable slot (step, path and reason) is added to *failures when
+// given.
+std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory,
+                                      std::vector<std::string>* failures = nullptr);
 
 } // namespace SaveSlotDirectory
