@@ -13,6 +13,8 @@ public:
     virtual void on_set_directory_of_save_slots_request(const std::string& path) = 0;
     // Searches the usual places for the save slots and offers what it finds.
     virtual void on_find_save_slots_request() = 0;
+    // Stops the search that runs, if any; what it found so far is dropped.
+    virtual void on_cancel_search_request() = 0;
     virtual void on_open_individual_file_request(const std::string& save_file_abs_path) = 0;
     virtual void on_refresh_save_slot_table_request() = 0;
     virtual void on_open_file_at_slot_index_request(std::int64_t slot_table_index) = 0;

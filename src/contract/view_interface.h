@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,4 +52,12 @@ public:
     virtual void offer_reapply_of_undone_changes(bool offered) = 0;
     // The one question before those changes are applied again; true only for yes.
     virtual bool confirm_reapply_of_undone_changes(const std::string& text) = 0;
+
+    // Hands work to the window's thread: it runs there after the call running now returns, in
+    // the order posted. The one operation that may be called from any thread; work posted
+    // while the window is going away may never run.
+    virtual void run_on_window_thread(std::function<void()> work) = 0;
+    // The line under "Find save slots automatically" while a search runs, with its Cancel
+    // button; an empty text hides both.
+    virtual void display_search_progress(const std::string& text) = 0;
 };

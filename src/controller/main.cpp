@@ -23,7 +23,9 @@ Main::Main(const ViewFactory& make_view, bool verbose) : verbose(verbose) {
     gui->start_main_loop();
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    _cancel_search();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Request interface
@@ -45,7 +47,15 @@ void Main::on_set_directory_of_save_slots_request(const std::string& path) {
 }
 
 void Main::on_find_save_slots_request() {
-    _find_save_slots();
+    _start_search(save_folder_search_places(), SearchPurpose::Requested);
+}
+
+void Main::on_cancel_search_request() {
+    if (!is_searching()) {
+        return;
+    }
+    _cancel_search();
+    _reporter->note({"The search for save slots was cancelled"});
 }
 
 void Main::on_open_individual_file_request(const std::string& save_file_abs_path) {

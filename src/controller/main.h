@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     void on_confirm_and_continue_request() override;
     void on_set_directory_of_save_slots_request(const std::string& path) override;
     void on_find_save_slots_request() override;
+    void on_cancel_search_request() override;
     void on_open_individual_file_request(const std::string& save_file_abs_path) override;
     void on_refresh_save_slot_table_request() override;
     void on_open_file_at_slot_index_request(std::int64_t slot_table_index) override;
@@ -68,6 +70,13 @@ public:
     bool save_slot_parent_dir_waits_for_confirm = false;
     // The bounds of the search for the save slots; tests narrow them.
     SaveFolderSearch::Limits save_folder_search_limits;
+    // Where a search looks, asked when it starts; tests keep it inside their own folders.
+    std::function<std::vector<Path>()> save_folder_search_places = [] {
+        return SaveFolderSearch::usual_places();
+    };
+    // True from the start of a search until its result has been dealt with on the window's
+    // thread, or it was cancelled.
+    bool is_searching() const { return m_search_waited_for != 0; }
     std::optional<Path> save_file_abs_path;
     std::optional<std::vector<SlotEntry>> slot_name_date_status_tuple_list;
     std::unique_ptr<SaveData> save_data;
@@ -126,10 +135,19 @@ private:
     // The row at that position, or null after saying in a message that there is none.
     const SlotEntry* _slot_row_at(std::int64_t slot_table_index);
 
-    // Finding the save slots
-    void _find_save_slots();
-    void _search_save_slots_on_first_start();
-    SaveFolderSearch::Result _search_save_slots(const std::vector<Path>& places);
+    // Finding the save slots. A search runs on a thread of its own; its progress and result
+    // come back to the window's thread through the view. Only one runs at a time.
+    enum class SearchPurpose { FirstStart, Requested, PortableFolder };
+    void _start_search(const std::vector<Path>& places, SearchPurpose purpose);
+    // Stops the search that runs and forgets it: what it posts later is ignored.
+    void _cancel_search();
+    void _on_search_progress(unsigned number, const SaveFolderSearch::Progress& progress);
+    void _on_search_finished(unsigned number, SearchPurpose purpose,
+                             const std::vector<Path>& places,
+                             const SaveFolderSearch::Result& result);
+    void _report_search_cut_short(const SaveFolderSearch::Result& result);
+    void _offer_portable_folder_search(const std::vector<Path>& places);
+    void _first_start_search_found(const std::vector<SaveFolderSearch::Found>& found);
     void _offer_found_save_folders(const std::vector<SaveFolderSearch::Found>& found);
     void _show_found_save_folder(const Path& directory);
 
@@ -140,4 +158,15 @@ private:
 
     // Every report to the user goes through it; made with the view.
     std::unique_ptr<Reporter> _reporter;
+
+    // The number of the search whose result is awaited (0: none), and of the last one started.
+    unsigned m_search_waited_for = 0;
+    unsigned m_searches_started = 0;
+    // Counts the directories the user chose or typed: a search's result never replaces one
+    // chosen while it ran.
+    unsigned m_directory_choices = 0;
+    unsigned m_directory_choices_at_search_start = 0;
+    // Joined on destruction and before the next search: it only waits on its walkers, which
+    // it leaves behind when they hang, so joining it never waits for a hung call.
+    std::jthread m_search_thread;
 };

@@ -3,11 +3,13 @@
 #include <exception>
 #include <variant>
 
+#include "contract/view_interface.h"
 #include "controller/absolute_path.h"
 #include "controller/printable_text.h"
 #include "controller/remembered_directory.h"
 #include "controller/reporter.h"
 #include "controller/save_slot_directory.h"
+#include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "shared/game_specific_constants.h"
@@ -53,7 +55,9 @@ void Main::_set_directory_of_save_slots_from_file() {
     switch (std::get<RememberedDirectory::NotLoaded>(loaded).kind) {
     case Kind::NothingRemembered:
         _reporter->note({COULD_NOT_LOAD_TEXT});
-        _search_save_slots_on_first_start();
+        // Once the window is shown and answers: the search runs behind it.
+        gui->run_on_window_thread(
+            [this] { _start_search(save_folder_search_places(), SearchPurpose::FirstStart); });
         break;
     case Kind::NoSaveSlots:
         _reporter->note({COULD_NOT_LOAD_TEXT});
@@ -89,6 +93,7 @@ void Main::_set_directory_of_save_slots(const std::string& directory) {
 
 void Main::_finish_set_directory_of_save_slots(const Path& save_slots_abs_path) {
     const bool directory_changed = save_slot_parent_dir_abs_path != save_slots_abs_path;
+    ++m_directory_choices;
     save_slot_parent_dir_abs_path = save_slots_abs_path;
     save_slot_parent_dir_waits_for_confirm = false;
     _remember_directory_of_save_slots(save_slots_abs_path);
@@ -127,17 +132,27 @@ bool Main::_refresh_save_slot_table() {
     }
     // Built aside and kept only when complete, so the rows always match what the view shows.
     std::vector<SlotEntry> rows;
+    std::vector<std::string> unreadable;
     try {
-        rows = SaveSlotDirectory::read_slot_rows(*save_slot_parent_dir_abs_path);
+        rows = SaveSlotDirectory::read_slot_rows(*save_slot_parent_dir_abs_path, &unreadable);
     } catch (const std::exception& error) {
         report_failure(*_reporter, "Save slot table could not be refreshed", error.what());
         return false;
+    }
+    if (!unreadable.empty()) {
+        Reporter::Lines lines = {"Save slots that could not be read are shown as such in the "
+                                 "slot table"};
+        for (const std::string& failure : unreadable) {
+            lines.push_back(printable(failure));
+        }
+        _reporter->alert(lines);
     }
     slot_name_date_status_tuple_list = std::move(rows);
     // The view shows the names; the rows kept here open the slots by their real names.
     std::vector<SlotEntry> shown = *slot_name_date_status_tuple_list;
     for (SlotEntry& row : shown) {
         row.name = printable(row.name);
+        row.problem = printable(row.problem);
     }
     gui->set_save_slot_table_data(shown);
     _reporter->note({"Save slot table refreshed"});
@@ -147,6 +162,11 @@ bool Main::_refresh_save_slot_table() {
 void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
     const SlotEntry* row = _slot_row_at(save_slot_index);
     if (row == nullptr) {
+        return;
+    }
+    if (row->status == SlotStatus::unreadable) {
+        _reporter->note({printable(row->name) +
+                         " cannot be opened: it could not be read: " + printable(row->problem)});
         return;
     }
     save_file_abs_path =
@@ -172,55 +192,127 @@ const SlotEntry* Main::_slot_row_at(std::int64_t slot_table_index) {
 // ---------------------------------------------------------------------------------------------
 // Finding the save slots
 
-void Main::_find_save_slots() {
-    const std::vector<Path> places = SaveFolderSearch::usual_places();
-    SaveFolderSearch::Result result = _search_save_slots(places);
+void Main::_start_search(const std::vector<Path>& places, SearchPurpose purpose) {
+    _cancel_search();
+    const unsigned number = ++m_searches_started;
+    m_search_waited_for = number;
+    m_directory_choices_at_search_start = m_directory_choices;
+    // The thread gets copies of all it uses, and the file system in use now.
+    FileSystem& file_system = FileSystem::current();
+    ViewInterface* view = gui.get();
+    const SaveFolderSearch::Limits limits = save_folder_search_limits;
+    gui->display_search_progress("Searching for save slots...");
+    m_search_thread = std::jthread(
+        [this, view, &file_system, places, limits, number, purpose](std::stop_token stop) {
+            const auto progress = [this, view, number](const SaveFolderSearch::Progress& where) {
+                view->run_on_window_thread(
+                    [this, number, where] { _on_search_progress(number, where); });
+            };
+            SaveFolderSearch::Result result =
+                SaveFolderSearch::search(file_system, places, limits, stop, progress);
+            if (stop.stop_requested()) {
+                return;
+            }
+            view->run_on_window_thread([this, number, purpose, places, result = std::move(result)] {
+                _on_search_finished(number, purpose, places, result);
+            });
+        });
+}
+
+void Main::_cancel_search() {
+    if (m_search_thread.joinable()) {
+        m_search_thread.request_stop();
+        m_search_thread.join();
+    }
+    if (m_search_waited_for != 0) {
+        m_search_waited_for = 0;
+        gui->display_search_progress("");
+    }
+}
+
+void Main::_on_search_progress(unsigned number, const SaveFolderSearch::Progress& progress) {
+    if (number != m_search_waited_for) {
+        return;
+    }
+    gui->display_search_progress("Searching " + printable(progress.folder.string()) + "  (" +
+                                 std::to_string(progress.entries_visited) + " entries seen)");
+}
+
+void Main::_on_search_finished(unsigned number, SearchPurpose purpose,
+                               const std::vector<Path>& places,
+                               const SaveFolderSearch::Result& result) {
+    if (number != m_search_waited_for) {
+        return; // cancelled, or another search started since
+    }
+    m_search_waited_for = 0;
+    if (m_search_thread.joinable()) {
+        m_search_thread.join(); // it has posted its last work
+    }
+    gui->display_search_progress("");
+    _report_search_cut_short(result);
+    const bool directory_chosen_meanwhile =
+        m_directory_choices != m_directory_choices_at_search_start;
+    if (purpose == SearchPurpose::FirstStart) {
+        if (!directory_chosen_meanwhile) {
+            _first_start_search_found(result.found);
+        }
+        return;
+    }
     if (result.found.empty()) {
-        Reporter::Lines not_found = {"No save slots were found. The search looked in:"};
-        for (const Path& place : places) {
-            not_found.push_back("  " + place.string());
-        }
-        not_found.push_back(FIND_BY_HAND_TEXT);
-        _reporter->note(not_found);
-        const std::string folder = gui->choose_folder_to_search(SEARCH_PORTABLE_FOLDER_QUESTION);
-        if (folder.empty()) {
-            return;
-        }
-        Path portable;
-        try {
-            portable = absolute_normal(folder);
-        } catch (const FileSystemError& error) {
-            report_failure(*_reporter, "The chosen folder could not be searched", error.what());
-            return;
-        }
-        result = _search_save_slots({portable});
-        if (result.found.empty()) {
+        if (purpose == SearchPurpose::PortableFolder) {
             _reporter->note(
-                {"No save slots were found in: " + portable.string(), FIND_BY_HAND_TEXT});
+                {"No save slots were found in: " + places.front().string(), FIND_BY_HAND_TEXT});
             return;
         }
+        _offer_portable_folder_search(places);
+        return;
+    }
+    if (directory_chosen_meanwhile && result.found.size() == 1) {
+        _reporter->note(
+            {"Save slots were also found in: " + result.found.front().directory.string(),
+             "The directory chosen meanwhile is kept"});
+        return;
     }
     _offer_found_save_folders(result.found);
 }
 
-// Only fills the directory area: the newest folder found is shown, nothing is remembered until
-// the user confirms, and nothing is said when nothing is found.
-void Main::_search_save_slots_on_first_start() {
-    const SaveFolderSearch::Result result = _search_save_slots(SaveFolderSearch::usual_places());
-    if (result.found.empty()) {
+void Main::_offer_portable_folder_search(const std::vector<Path>& places) {
+    Reporter::Lines not_found = {"No save slots were found. The search looked in:"};
+    for (const Path& place : places) {
+        not_found.push_back("  " + place.string());
+    }
+    not_found.push_back(FIND_BY_HAND_TEXT);
+    _reporter->note(not_found);
+    const std::string folder = gui->choose_folder_to_search(SEARCH_PORTABLE_FOLDER_QUESTION);
+    if (folder.empty()) {
         return;
     }
-    _show_found_save_folder(result.found.front().directory);
-    if (result.found.size() > 1) {
+    Path portable;
+    try {
+        portable = absolute_normal(folder);
+    } catch (const FileSystemError& error) {
+        report_failure(*_reporter, "The chosen folder could not be searched", error.what());
+        return;
+    }
+    _start_search({portable}, SearchPurpose::PortableFolder);
+}
+
+// Only fills the directory area: the newest folder found is shown, nothing is remembered until
+// the user confirms, and nothing is said when nothing is found.
+void Main::_first_start_search_found(const std::vector<SaveFolderSearch::Found>& found) {
+    if (found.empty()) {
+        return;
+    }
+    _show_found_save_folder(found.front().directory);
+    if (found.size() > 1) {
         _reporter->more(
-            std::to_string(result.found.size()) +
+            std::to_string(found.size()) +
             " directories with save slots were found; the one with the newest save is shown. "
             "Click \"Find save slots automatically\" to choose another");
     }
 }
 
-SaveFolderSearch::Result Main::_search_save_slots(const std::vector<Path>& places) {
-    SaveFolderSearch::Result result = SaveFolderSearch::search(places, save_folder_search_limits);
+void Main::_report_search_cut_short(const SaveFolderSearch::Result& result) {
     if (result.stop == SaveFolderSearch::Stop::EntryLimitReached) {
         _reporter->note({"The search stopped after looking at " +
                          std::to_string(result.entries_visited) +
@@ -230,7 +322,12 @@ SaveFolderSearch::Result Main::_search_save_slots(const std::vector<Path>& place
                          std::to_string(save_folder_search_limits.max_time.count()) +
                          " milliseconds; folders further in were not searched"});
     }
-    return result;
+    for (const Path& path : result.given_up) {
+        _reporter->note({"The search gave up on " + printable(path.string()) +
+                         ": it did not answer within " +
+                         std::to_string(save_folder_search_limits.max_call_time.count()) +
+                         " milliseconds; nothing in it was searched"});
+    }
 }
 
 void Main::_offer_found_save_folders(const std::vector<SaveFolderSearch::Found>& found) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/file_system.h"
+#include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
 #include "model/save_backups.h"
@@ -29,6 +30,16 @@ SlotEntry slot_row(const std::filesystem::path& directory, const std::string& na
     return SlotEntry{name, time, SlotStatus::orig};
 }
 
+// Whether backup names lie in a slot that could not be looked at; a folder that cannot be listed
+// either has none to offer.
+bool has_backups_by_name(const std::filesystem::path& directory, const std::string& name) {
+    try {
+        return SaveBackups::any_beside(directory / path_of_text(name) / SAVE_FILE_NAME);
+    } catch (const FileSystemError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 namespace SaveSlotDirectory {
@@ -44,11 +55,23 @@ bool holds_save_slots(const std::filesystem::path& directory) {
     });
 }
 
-std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory) {
+std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory,
+                                      std::vector<std::string>* failures) {
     std::vector<SlotEntry> rows;
     for (const std::string& name : FileSystem::current().list_directory(directory)) {
-        if (is_slot_folder(directory, name)) {
-            rows.push_back(slot_row(directory, name));
+        try {
+            if (is_slot_folder(directory, name)) {
+                rows.push_back(slot_row(directory, name));
+            }
+        } catch (const FileSystemError& error) {
+            // One slot that cannot be looked at hides none of the others.
+            SlotEntry row{
+                .name = name, .status = SlotStatus::unreadable, .problem = error.reason()};
+            row.has_backups = has_backups_by_name(directory, name);
+            rows.push_back(std::move(row));
+            if (failures != nullptr) {
+                failures->push_back(error.what());
+            }
         }
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SlotEntry& a, const SlotEntry& b) {

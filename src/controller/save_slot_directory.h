@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "shared/slot_entry.h"
@@ -13,9 +14,11 @@ namespace SaveSlotDirectory {
 bool holds_save_slots(const std::filesystem::path& directory);
 
 // One row per slot folder, newest save first; a folder without a save has the time 0 and the
-// status not_found, and says whether backups lie in it. Throws FileSystemError when the directory
-// cannot be listed or a slot not looked at; then nothing is returned, so a caller never shows a
-// part of a table.
-std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory);
+// status not_found, and says whether backups lie in it. A slot that cannot be looked at is a row of
+// the status unreadable with the reason and the time 0. Throws FileSystemError when the directory
+// cannot be listed; then nothing is returned, so a caller never shows a part of a table. The full
+// failure of each unreadable slot (step, path and reason) is added to *failures when given.
+std::vector<SlotEntry> read_slot_rows(const std::filesystem::path& directory,
+                                      std::vector<std::string>* failures = nullptr);
 
 } // namespace SaveSlotDirectory

@@ -1,5 +1,6 @@
 #include "gui_specific/frame_for_directory_select.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,10 +88,39 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
     place(find_button, Placement{.row = 3, .column = 0, .sticky = STICKY_W, .padx = 10, .pady = 5});
     connect(find_button, &QPushButton::clicked, this,
             [this] { listener.on_find_save_slots_request(); });
+
+    // Under it, while a search runs: where it is, and a way to stop it.
+    auto* progress_row = new QFrame(inner);
+    set_named_style(progress_row, FRAME_INNER);
+    place(progress_row, Placement{.row = 4, .column = 0, .sticky = STICKY_NSEW});
+    search_progress_label = new QLabel(progress_row);
+    search_progress_label->setObjectName(QStringLiteral("search_progress_label"));
+    // A long path must not widen the window.
+    search_progress_label->setMaximumWidth(440);
+    search_progress_label->setTextFormat(Qt::PlainText);
+    place(search_progress_label,
+          Placement{.row = 0, .column = 0, .sticky = STICKY_W, .padx = 10, .pady = 2});
+    cancel_search_button = new QPushButton(tr("Cancel"), progress_row);
+    cancel_search_button->setObjectName(QStringLiteral("cancel_search_button"));
+    place(cancel_search_button,
+          Placement{.row = 0, .column = 1, .sticky = STICKY_W, .padx = 5, .pady = 2});
+    connect(cancel_search_button, &QPushButton::clicked, this,
+            [this] { listener.on_cancel_search_request(); });
+    display_search_progress(QString());
 }
 
 void FrameForDirectorySelect::enable_directory_confirm_button() {
     confirm_button->setEnabled(true);
+}
+
+void FrameForDirectorySelect::display_search_progress(const QString& text) {
+    // The end of a long path says more than its beginning.
+    const QFontMetrics metrics(search_progress_label->font());
+    search_progress_label->setText(
+        metrics.elidedText(text, Qt::ElideMiddle, search_progress_label->maximumWidth()));
+    search_progress_label->setToolTip(text);
+    search_progress_label->setVisible(!text.isEmpty());
+    cancel_search_button->setVisible(!text.isEmpty());
 }
 
 void FrameForDirectorySelect::display_directory_of_save_slots(const QString& message) {

@@ -135,6 +135,8 @@ QString FrameForSlotTable::writer_text(SlotStatus status) {
         return tr("this app");
     case SlotStatus::not_found:
         return tr("file not found");
+    case SlotStatus::unreadable:
+        return tr("cannot be read");
     }
     // Only a value outside the enumeration gets here.
     return tr("error interpreting status code");
@@ -173,8 +175,12 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
     std::vector<int> column_widths = STARTING_COLUMN_WIDTHS;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const SlotEntry& entry = rows[k];
+        QString writer = writer_text(entry.status);
+        if (entry.status == SlotStatus::unreadable && !entry.problem.empty()) {
+            writer += QStringLiteral(": ") + QString::fromStdString(entry.problem);
+        }
         QList<QString> texts = {QString::number(k + 1), QString::fromStdString(entry.name),
-                                date_text(entry.modification_time), writer_text(entry.status)};
+                                date_text(entry.modification_time), writer};
         for (std::size_t column = 0; column < column_widths.size(); ++column) {
             column_widths[column] = std::max(
                 column_widths[column], length_in_characters(texts[static_cast<qsizetype>(column)]));
@@ -188,12 +194,14 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
                                  column_widths, WIDTH_ADDITION);
         table_row_list.append(row);
         // The newest slot has the newest-slot button instead; a slot without a save file has
-        // nothing to open, but its backups, if it has any, can still be restored.
+        // nothing to open, and neither has one that cannot be read; the backups of either, if it
+        // has any, can still be restored.
         const SlotEntry* entry_of_row = i >= 2 ? &rows[static_cast<std::size_t>(i - 1)] : nullptr;
-        if (entry_of_row != nullptr &&
-            (entry_of_row->modification_time != 0 || entry_of_row->has_backups)) {
+        const bool openable = entry_of_row != nullptr && entry_of_row->modification_time != 0 &&
+                              entry_of_row->status != SlotStatus::unreadable;
+        if (entry_of_row != nullptr && (openable || entry_of_row->has_backups)) {
             const SlotEntry& entry = *entry_of_row;
-            if (entry.modification_time != 0) {
+            if (openable) {
                 auto* row_button = new ButtonWithCallbackID(
                     row, CallbackId{static_cast<std::int64_t>(i - 1)},
                     [this](const CallbackId& id) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFile>
 #include <QGridLayout>
+#include <QMetaObject>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
@@ -127,6 +128,15 @@ void GUIMain::display_message_from_process(const std::string& text) {
 
 void GUIMain::enable_directory_confirm_button() {
     frame_for_directory_select->enable_directory_confirm_button();
+}
+
+void GUIMain::run_on_window_thread(std::function<void()> work) {
+    QMetaObject::invokeMethod(
+        main_window.get(), [work = std::move(work)] { work(); }, Qt::QueuedConnection);
+}
+
+void GUIMain::display_search_progress(const std::string& text) {
+    frame_for_directory_select->display_search_progress(text_of(text));
 }
 
 void GUIMain::start_main_loop() {
@@ -263,6 +273,10 @@ void GUIMain::on_select_directory_request() {
 
 void GUIMain::on_find_save_slots_request() {
     listener.on_find_save_slots_request();
+}
+
+void GUIMain::on_cancel_search_request() {
+    listener.on_cancel_search_request();
 }
 
 void GUIMain::on_request_info_about_dir_select() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     bool confirm_restore(const std::string& text) override;
     void offer_reapply_of_undone_changes(bool offered) override;
     bool confirm_reapply_of_undone_changes(const std::string& text) override;
+    // Queued to the window's object: runs in its event loop, and never once the window is gone.
+    void run_on_window_thread(std::function<void()> work) override;
+    void display_search_progress(const std::string& text) override;
 
     QWidget* window() const { return main_window.get(); }
 
@@ -67,6 +71,7 @@ private:
     void on_request_info_about_dir_select() override;
     void on_select_individual_file_request() override;
     void on_find_save_slots_request() override;
+    void on_cancel_search_request() override;
     // Slot table panel
     void on_save_slot_refresh_request() override;
     void on_open_save_slot_request(std::int64_t index) override;

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
 
 #include "model/file_system.h"
 #include "model/file_system_error.h"
@@ -31,34 +39,6 @@ bool is_skipped(const std::string& name) {
                        [&name](const char* skipped) { return name == skipped; });
 }
 
-// A folder holding slot folders is a save folder when it is named by the title id, or when one
-// of its slots holds a save (some emulators name the folder by a number instead).
-std::optional<SaveFolderSearch::Found> examine_save_folder(FileSystem& file_system,
-                                                           const Path& directory,
-                                                           const std::vector<std::string>& names) {
-    SaveFolderSearch::Found found{directory, 0.0, 0};
-    bool holds_a_save = false;
-    for (const std::string& name : names) {
-        if (!SaveFolderSearch::is_slot_folder_name(name) ||
-            !file_system.is_directory(directory / path_of_text(name))) {
-            continue;
-        }
-        ++found.slot_count;
-        const Path save = directory / path_of_text(name) / SAVE_FILE;
-        if (file_system.is_regular_file(save)) {
-            holds_a_save = true;
-            found.newest_save_time =
-                std::max(found.newest_save_time, file_system.modification_time(save).as_seconds());
-        }
-    }
-    const bool named_by_title_id =
-        equals_ignoring_case(directory.filename().string(), SaveFolderSearch::TITLE_ID);
-    if (found.slot_count == 0 || !(named_by_title_id || holds_a_save)) {
-        return std::nullopt;
-    }
-    return found;
-}
-
 } // namespace
 
 bool SaveFolderSearch::is_slot_folder_name(const std::string& name) {
@@ -68,67 +48,372 @@ bool SaveFolderSearch::is_slot_folder_name(const std::string& name) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-SaveFolderSearch::Result SaveFolderSearch::search(const std::vector<Path>& places,
-                                                  const Limits& limits) {
-    FileSystem& file_system = FileSystem::current();
-    const Clock::time_point deadline = limits.now() + limits.max_time;
-    Result result;
-    struct Pending {
-        Path directory;
-        int depth;
-    };
+namespace {
+
+using Found = SaveFolderSearch::Found;
+using Limits = SaveFolderSearch::Limits;
+using Stop = SaveFolderSearch::Stop;
+using Clock = SaveFolderSearch::Clock;
+
+// True when path lies inside base or is base itself, compared name by name.
+bool is_within(const Path& path, const Path& base) {
+    const Path p = path.lexically_normal();
+    const Path b = base.lexically_normal();
+    auto pi = p.begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi, ++pi) {
+        if (bi->empty() && std::next(bi) == b.end()) {
+            break; // a trailing separator
+        }
+        if (pi == p.end() || *pi != *bi) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A link leads where saves can lie, and not back up the tree it sits in.
+bool may_follow(const Path& target, const Path& real_parent, const std::vector<Path>& within) {
+    if (target.empty() || target.lexically_normal() == target.root_path() ||
+        is_within(real_parent, target)) {
+        return false;
+    }
+    return std::any_of(within.begin(), within.end(), [&target](const Path& place) {
+        // A home set to the root would let every link through.
+        return place.lexically_normal() != place.root_path() && is_within(target, place);
+    });
+}
+
+// A folder waiting to be walked: the path as reached (through links) and as it really lies.
+struct Pending {
+    Path directory;
+    Path real;
+    int depth = 0;
+    // Entries passed over: their call hung when the folder was walked before.
+    std::vector<std::string> skip;
+    bool resumed = false;
+};
+
+// Everything a walk shares between the searching thread and its walkers. A walker left behind
+// in a hung call holds it too, so it outlives the search.
+struct WalkState {
+    std::mutex mutex;
+    std::condition_variable_any changed;
+
     std::deque<Pending> queue;
-    for (const Path& place : places) {
-        queue.push_back({place, 0});
+    std::set<std::pair<std::uint64_t, std::uint64_t>> visited;
+    std::vector<Found> found;
+    std::vector<Path> given_up;
+    std::size_t entries_visited = 0;
+    Stop stop = Stop::Complete;
+    bool finished = false;
+
+    // Only the walker of this number may change the state; a walker left behind has an older one.
+    unsigned walker = 0;
+    std::optional<Pending> current;
+    std::optional<Path> call_path;
+    Clock::time_point call_started;
+
+    void finish(Stop how) {
+        if (!finished) {
+            stop = how;
+            finished = true;
+        }
+        changed.notify_all();
+    }
+};
+
+// Thrown inside a walker that must end: its number is no longer the one, or the walk is over.
+struct WalkerEnds {};
+// Thrown when a call took too long; its path has been given up.
+struct CallTooSlow {};
+
+class Walker {
+public:
+    Walker(std::shared_ptr<WalkState> state, FileSystem& file_system, Limits limits,
+           std::stop_token stop, unsigned number, Clock::time_point deadline)
+        : m_state(std::move(state)), m_file_system(file_system), m_limits(std::move(limits)),
+          m_stop(std::move(stop)), m_number(number), m_deadline(deadline) {}
+
+    void run() {
+        try {
+            while (std::optional<Pending> next = take_next()) {
+                try {
+                    visit(*next);
+                } catch (const CallTooSlow&) {
+                    // the folder was given up
+                }
+            }
+        } catch (const WalkerEnds&) {
+        }
     }
 
-    while (!queue.empty() && result.stop == Stop::Complete) {
-        const Pending current = std::move(queue.front());
-        queue.pop_front();
-        if (limits.now() >= deadline) {
-            result.stop = Stop::TimeLimitReached;
-            break;
+private:
+    void check_still_the_walker() const {
+        if (m_state->walker != m_number || m_state->finished) {
+            throw WalkerEnds{};
         }
-        std::vector<std::string> names;
+    }
+
+    std::optional<Pending> take_next() {
+        std::lock_guard lock(m_state->mutex);
+        check_still_the_walker();
+        if (m_state->queue.empty()) {
+            m_state->current.reset();
+            m_state->finish(Stop::Complete);
+            return std::nullopt;
+        }
+        m_state->current = std::move(m_state->queue.front());
+        m_state->queue.pop_front();
+        return m_state->current;
+    }
+
+    // Every file-system call goes through here: the clock is asked before and after it.
+    template <typename Call> auto call(const Path& path, Call&& action) -> decltype(action()) {
+        Clock::time_point started;
+        {
+            std::lock_guard lock(m_state->mutex);
+            check_still_the_walker();
+            if (m_stop.stop_requested()) {
+                m_state->finish(Stop::Cancelled);
+                throw WalkerEnds{};
+            }
+            started = m_limits.now();
+            if (started >= m_deadline) {
+                m_state->finish(Stop::TimeLimitReached);
+                throw WalkerEnds{};
+            }
+            m_state->call_path = path;
+            m_state->call_started = started;
+        }
         try {
-            if (!file_system.is_directory(current.directory)) {
+            auto value = action();
+            end_call(path, started);
+            return value;
+        } catch (const FileSystemError&) {
+            end_call(path, started);
+            throw;
+        }
+    }
+
+    void end_call(const Path& path, Clock::time_point started) {
+        const Clock::time_point ended = m_limits.now();
+        std::lock_guard lock(m_state->mutex);
+        check_still_the_walker();
+        m_state->call_path.reset();
+        if (ended >= m_deadline) {
+            m_state->finish(Stop::TimeLimitReached);
+            throw WalkerEnds{};
+        }
+        if (ended - started > m_limits.max_call_time) {
+            m_state->given_up.push_back(path);
+            throw CallTooSlow{};
+        }
+    }
+
+    // A folder holding slot folders is a save folder when it is named by the title id, or when
+    // one of its slots holds a save (some emulators name the folder by a number instead).
+    std::optional<Found> examine_save_folder(const Path& directory,
+                                             const std::vector<std::string>& names) {
+        Found found{directory, 0.0, 0};
+        bool holds_a_save = false;
+        for (const std::string& name : names) {
+            const Path slot = directory / path_of_text(name);
+            if (!SaveFolderSearch::is_slot_folder_name(name) ||
+                !call(slot, [&] { return m_file_system.is_directory(slot); })) {
                 continue;
             }
-            names = file_system.list_directory(current.directory);
-            if (std::any_of(names.begin(), names.end(), is_slot_folder_name)) {
-                if (auto found = examine_save_folder(file_system, current.directory, names)) {
-                    result.entries_visited += names.size();
-                    result.found.push_back(std::move(*found));
-                    continue; // its slots hold nothing more to find
+            ++found.slot_count;
+            const Path save = slot / SAVE_FILE;
+            if (call(save, [&] { return m_file_system.is_regular_file(save); })) {
+                holds_a_save = true;
+                const double time =
+                    call(save, [&] { return m_file_system.modification_time(save); }).as_seconds();
+                found.newest_save_time = std::max(found.newest_save_time, time);
+            }
+        }
+        const bool named_by_title_id =
+            equals_ignoring_case(directory.filename().string(), SaveFolderSearch::TITLE_ID);
+        if (found.slot_count == 0 || !(named_by_title_id || holds_a_save)) {
+            return std::nullopt;
+        }
+        return found;
+    }
+
+    // False when the folder was seen before, by another way.
+    bool first_visit(const FileSystem::FileStatus& status) {
+        std::lock_guard lock(m_state->mutex);
+        check_still_the_walker();
+        return m_state->visited.insert({status.device, status.inode}).second;
+    }
+
+    void visit(Pending& current) {
+        std::vector<std::string> names;
+        try {
+            const Path& directory = current.directory;
+            if (!call(directory, [&] { return m_file_system.is_directory(directory); })) {
+                return;
+            }
+            if (current.depth == 0 && !current.resumed) {
+                current.real =
+                    call(directory, [&] { return m_file_system.resolve_links(directory); });
+                if (!first_visit(
+                        call(directory, [&] { return m_file_system.status(directory); }))) {
+                    return;
+                }
+            }
+            names = call(directory, [&] { return m_file_system.list_directory(directory); });
+            names.erase(std::remove_if(names.begin(), names.end(),
+                                       [&current](const std::string& name) {
+                                           return std::find(current.skip.begin(),
+                                                            current.skip.end(),
+                                                            name) != current.skip.end();
+                                       }),
+                        names.end());
+            if (std::any_of(names.begin(), names.end(), SaveFolderSearch::is_slot_folder_name)) {
+                if (auto found = examine_save_folder(directory, names)) {
+                    std::lock_guard lock(m_state->mutex);
+                    check_still_the_walker();
+                    m_state->entries_visited += names.size();
+                    m_state->found.push_back(std::move(*found));
+                    return; // its slots hold nothing more to find
                 }
             }
         } catch (const FileSystemError&) {
-            continue; // a folder of someone else's, or gone meanwhile
+            return; // a folder of someone else's, or gone meanwhile
         }
         for (const std::string& name : names) {
-            if (result.entries_visited >= limits.max_entries) {
-                result.stop = Stop::EntryLimitReached;
-                break;
+            {
+                std::lock_guard lock(m_state->mutex);
+                check_still_the_walker();
+                if (m_state->entries_visited >= m_limits.max_entries) {
+                    m_state->finish(Stop::EntryLimitReached);
+                    throw WalkerEnds{};
+                }
+                ++m_state->entries_visited;
             }
-            ++result.entries_visited;
-            // A folder of many files must not outrun the clock either.
-            if (result.entries_visited % 256 == 0 && limits.now() >= deadline) {
-                result.stop = Stop::TimeLimitReached;
-                break;
-            }
-            const Path child = current.directory / path_of_text(name);
-            if (current.depth + 1 > limits.max_depth || is_skipped(name)) {
+            if (current.depth + 1 > m_limits.max_depth || is_skipped(name)) {
                 continue;
             }
             try {
-                if (file_system.is_directory(child)) {
-                    queue.push_back({child, current.depth + 1});
-                }
+                visit_entry(current, name);
             } catch (const FileSystemError&) {
                 // passed over like a folder that cannot be listed
+            } catch (const CallTooSlow&) {
+                // only this entry is given up
             }
         }
     }
+
+    void visit_entry(const Pending& current, const std::string& name) {
+        const Path child = current.directory / path_of_text(name);
+        if (!call(child, [&] { return m_file_system.is_directory(child); })) {
+            return;
+        }
+        Path real = current.real / path_of_text(name);
+        const Path target = call(child, [&] { return m_file_system.resolve_links(child); });
+        if (target != child) {
+            if (!may_follow(target, current.real, m_limits.link_targets_within)) {
+                return;
+            }
+            real = target;
+        }
+        const FileSystem::FileStatus status =
+            call(child, [&] { return m_file_system.status(child); });
+        std::lock_guard lock(m_state->mutex);
+        check_still_the_walker();
+        if (m_state->visited.insert({status.device, status.inode}).second) {
+            m_state->queue.push_back({child, real, current.depth + 1, {}, false});
+        }
+    }
+
+    std::shared_ptr<WalkState> m_state;
+    FileSystem& m_file_system;
+    Limits m_limits;
+    std::stop_token m_stop;
+    unsigned m_number;
+    Clock::time_point m_deadline;
+};
+
+void start_walker(const std::shared_ptr<WalkState>& state, FileSystem& file_system,
+                  const Limits& limits, const std::stop_token& stop, unsigned number,
+                  Clock::time_point deadline) {
+    // Detached: one that hangs in a call is left behind, holding only its share of the state.
+    std::thread([walker = Walker(state, file_system, limits, stop, number, deadline)]() mutable {
+        walker.run();
+    }).detach();
+}
+
+// The walker in a call longer than the limit is left there; its folder goes on in a new walker
+// without the entry that hung, or is given up when the folder itself hung.
+void replace_hung_walker(WalkState& state) {
+    const Path hung = *state.call_path;
+    state.given_up.push_back(hung);
+    if (state.current && hung.parent_path() == state.current->directory &&
+        hung != state.current->directory) {
+        Pending again = *state.current;
+        again.skip.push_back(text_of_path(hung.filename()));
+        again.resumed = true;
+        state.queue.push_front(std::move(again));
+    }
+    state.call_path.reset();
+    state.current.reset();
+    ++state.walker;
+}
+
+} // namespace
+
+SaveFolderSearch::Result SaveFolderSearch::search(FileSystem& file_system,
+                                                  const std::vector<Path>& places,
+                                                  const Limits& given_limits, std::stop_token stop,
+                                                  const ProgressListener& progress) {
+    Limits limits = given_limits;
+    if (limits.link_targets_within.empty()) {
+        limits.link_targets_within = default_link_targets();
+    }
+    const Clock::time_point deadline = limits.now() + limits.max_time;
+    auto state = std::make_shared<WalkState>();
+    for (const Path& place : places) {
+        state->queue.push_back({place, place, 0, {}, false});
+    }
+    state->walker = 1;
+    start_walker(state, file_system, limits, stop, state->walker, deadline);
+
+    std::unique_lock lock(state->mutex);
+    while (!state->finished) {
+        state->changed.wait_for(lock, stop, limits.watch_interval,
+                                [&state] { return state->finished; });
+        if (state->finished) {
+            break;
+        }
+        if (stop.stop_requested()) {
+            state->finish(Stop::Cancelled);
+            break;
+        }
+        if (state->call_path) {
+            const Clock::time_point now = limits.now();
+            if (now >= deadline) {
+                state->finish(Stop::TimeLimitReached);
+                break;
+            }
+            if (now - state->call_started > limits.max_call_time) {
+                replace_hung_walker(*state);
+                start_walker(state, file_system, limits, stop, state->walker, deadline);
+            }
+        }
+        if (progress && state->current) {
+            const Progress where{state->current->directory, state->entries_visited};
+            lock.unlock();
+            progress(where);
+            lock.lock();
+        }
+    }
+
+    Result result;
+    result.found = state->found;
+    result.stop = state->stop;
+    result.entries_visited = state->entries_visited;
+    result.given_up = state->given_up;
+    lock.unlock();
 
     std::sort(result.found.begin(), result.found.end(), [](const Found& a, const Found& b) {
         if (a.newest_save_time != b.newest_save_time) {
@@ -144,8 +429,9 @@ SaveFolderSearch::Result SaveFolderSearch::search(const std::vector<Path>& place
     return result;
 }
 
-SaveFolderSearch::Result SaveFolderSearch::search(const std::vector<Path>& places) {
-    return search(places, Limits{});
+SaveFolderSearch::Result SaveFolderSearch::search(const std::vector<Path>& places,
+                                                  const Limits& limits) {
+    return search(FileSystem::current(), places, limits);
 }
 
 std::vector<Path> SaveFolderSearch::usual_places(Platform platform,
@@ -182,6 +468,16 @@ std::vector<Path> SaveFolderSearch::usual_places(Platform platform,
         places.push_back(*home / ".config");
         places.push_back(*home / ".var" / "app");
     }
+    // Removable media and second drives, where a handheld keeps emulator data on its SD card.
+    std::optional<Path> user = variable("USER");
+    if (!user) {
+        user = variable("LOGNAME");
+    }
+    if (user) {
+        places.push_back(Path("/run/media") / *user);
+        places.push_back(Path("/media") / *user);
+    }
+    places.push_back("/mnt");
     // A variable naming the default place gives it only once.
     std::vector<Path> unique;
     for (Path& place : places) {
@@ -192,26 +488,60 @@ std::vector<Path> SaveFolderSearch::usual_places(Platform platform,
     return unique;
 }
 
+namespace {
+
+std::optional<std::string> system_variable(const std::string& name) {
+#ifdef _WIN32
+    // The wide form: the narrow one gives the folder in the code page, not as path text.
+    const wchar_t* value = _wgetenv(std::filesystem::path(name).c_str());
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return text_of_path(std::filesystem::path(value));
+#else
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(value);
+#endif
+}
+
+constexpr SaveFolderSearch::Platform SYSTEM_PLATFORM =
+#ifdef _WIN32
+    SaveFolderSearch::Platform::Windows;
+#else
+    SaveFolderSearch::Platform::Linux;
+#endif
+
+} // namespace
+
 std::vector<Path> SaveFolderSearch::usual_places() {
-#ifdef _WIN32
-    constexpr Platform platform = Platform::Windows;
-#else
-    constexpr Platform platform = Platform::Linux;
-#endif
-    return usual_places(platform, [](const std::string& name) -> std::optional<std::string> {
-#ifdef _WIN32
-        // The wide form: the narrow one gives the folder in the code page, not as path text.
-        const wchar_t* value = _wgetenv(std::filesystem::path(name).c_str());
-        if (value == nullptr) {
-            return std::nullopt;
+    return usual_places(SYSTEM_PLATFORM, system_variable);
+}
+
+std::vector<Path> SaveFolderSearch::default_link_targets(Platform platform,
+                                                         const Environment& environment) {
+    std::vector<Path> targets;
+    const auto add_variable = [&](const char* name) {
+        const std::optional<std::string> value = environment(name);
+        if (value && !value->empty()) {
+            targets.push_back(path_of_text(*value));
         }
-        return text_of_path(std::filesystem::path(value));
-#else
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr) {
-            return std::nullopt;
+    };
+    if (platform == Platform::Windows) {
+        for (const char* name : {"USERPROFILE", "APPDATA", "LOCALAPPDATA"}) {
+            add_variable(name);
         }
-        return std::string(value);
-#endif
-    });
+        return targets;
+    }
+    add_variable("HOME");
+    for (const char* media : {"/media", "/mnt", "/run/media"}) {
+        targets.emplace_back(media);
+    }
+    return targets;
+}
+
+std::vector<Path> SaveFolderSearch::default_link_targets() {
+    return default_link_targets(SYSTEM_PLATFORM, system_variable);
 }

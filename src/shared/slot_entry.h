@@ -4,12 +4,14 @@
 
 // Who last wrote a slot's save file, as far as the slot's backups tell.
 enum class SlotStatus {
-    orig,      // the game
-    mod,       // this program: the save matches one of its ".mod" copies
-    not_found, // the slot has no save file
+    orig,       // the game
+    mod,        // this program: the save matches one of its ".mod" copies
+    not_found,  // the slot has no save file
+    unreadable, // the slot could not be looked at; SlotEntry::problem says why
 };
 
-// The status code as text: "orig", "mod" or "not_found" (for traces and test output).
+// The status code as text: "orig", "mod", "not_found" or "unreadable" (for traces and test
+// output).
 inline const char* slot_status_code(SlotStatus status) {
     switch (status) {
     case SlotStatus::orig:
@@ -18,6 +20,8 @@ inline const char* slot_status_code(SlotStatus status) {
         return "mod";
     case SlotStatus::not_found:
         return "not_found";
+    case SlotStatus::unreadable:
+        return "unreadable";
     }
     return "unknown";
 }
@@ -30,6 +34,7 @@ struct SlotEntry {
     // A slot without a save file whose backups lie in it: its row still offers them, since
     // that is when a backup is needed most. (A slot with a save file always offers them.)
     bool has_backups = false;
+    std::string problem = {}; // why an unreadable slot could not be looked at; empty otherwise
 
     bool operator==(const SlotEntry&) const = default;
 };

@@ -10,6 +10,7 @@
 namespace controller_test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -294,12 +295,45 @@ TEST_P(RefreshFailureTest, KeepsTheRowsAndTheViewAsTheyWere) {
     EXPECT_EQ(main->slot_name_date_status_tuple_list->size(), 2u);
 }
 
+INSTANTIATE_TEST_SUITE_P(Steps, RefreshFailureTest,
+                         ::testing::Values(RefreshCase{"Listing", Operation::list_directory,
+                                                       "could not list"}),
+                         [](const auto& info) { return info.param.label; });
+
+// A slot that cannot be looked at is a row that says why; the other slots stay openable.
+class UnreadableSlotTest : public FailureTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(UnreadableSlotTest, IsARowThatSaysWhyAndTheOthersStayOpenable) {
+    make_slot("slot_00", {}, GAME_TIME);
+    make_slot("slot_01", {}, GAME_TIME + 10);
+    make_slot("slot_02", {}, GAME_TIME + 20);
+    start_in_slot_table();
+    faulty.fail(GetParam().operation, 1, EACCES, FaultyFileSystem::path_contains("slot_01"));
+
+    main->on_refresh_save_slot_table_request();
+
+    ASSERT_FALSE(view->tables().empty());
+    const std::vector<SlotEntry>& rows = view->tables().back();
+    ASSERT_EQ(rows.size(), 3u) << view->since_clear().size();
+    EXPECT_EQ(rows[0].name, "slot_02");
+    EXPECT_EQ(rows[1].name, "slot_00");
+    EXPECT_EQ(rows[2], (SlotEntry{"slot_01", 0.0, SlotStatus::unreadable, reason_for(EACCES)}));
+
+    view->clear();
+    main->on_open_file_at_slot_index_request(2);
+    EXPECT_THAT(view->messages(), Contains("\nslot_01 cannot be opened: it could not be read: " +
+                                           reason_for(EACCES)));
+    EXPECT_FALSE(main->save_data);
+    main->on_open_file_at_slot_index_request(1);
+    EXPECT_TRUE(main->save_data);
+    EXPECT_EQ(main->save_file_abs_path, saves() / "slot_00" / SAVE_FILE_NAME);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Steps, RefreshFailureTest,
-    ::testing::Values(RefreshCase{"Listing", Operation::list_directory, "could not list"},
-                      RefreshCase{"ModificationTime", Operation::modification_time,
-                                  "could not read the modification time of"},
-                      RefreshCase{"Examining", Operation::is_directory, "could not examine"}),
+    Steps, UnreadableSlotTest,
+    ::testing::Values(RefreshCase{"ModificationTime", Operation::modification_time, ""},
+                      RefreshCase{"Examining", Operation::is_directory, ""},
+                      RefreshCase{"LookingForTheSave", Operation::is_regular_file, ""}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(FailureTest, DirectoryThatCannotBeListedIsNotTakenAndNothingChanges) {

@@ -6,6 +6,7 @@
 
 #include "model/save_folder_search.h"
 #include "support/fake_home.h"
+#include "support/slow_file_system.h"
 
 namespace controller_test {
 namespace {
@@ -74,10 +75,12 @@ protected:
 TEST_F(FindSlotsTest, SeveralFoundAreOfferedNewestFirstAndTheChosenOneWaitsForConfirm) {
     make_both_trees();
     start();
+    run_search(); // the first start's
     view->clear();
     view->folder_choices.push_back(1);
 
     main->on_find_save_slots_request();
+    run_search();
 
     EXPECT_EQ(view->since_clear(),
               seq({{"choose folder: " + described(sandboxed_tree(), NEWER, "1 slot") + " | " +
@@ -98,9 +101,11 @@ TEST_F(FindSlotsTest, ACancelledChooserChangesNothing) {
     make_slot("slot_00");
     make_both_trees();
     start();
+    run_search(); // the first start's
     view->clear();
 
     main->on_find_save_slots_request(); // no answer queued: cancelled
+    run_search();
 
     EXPECT_THAT(view->messages(),
                 Contains("\nNo directory was chosen; the directory of the save slots has NOT been "
@@ -113,9 +118,11 @@ TEST_F(FindSlotsTest, ACancelledChooserChangesNothing) {
 TEST_F(FindSlotsTest, OneFoundIsShownAsIfChosenWithoutAChooser) {
     make_slots(sandboxed_tree(), {NEWER, GAME_TIME});
     start();
+    run_search(); // the first start's
     view->clear();
 
     main->on_find_save_slots_request();
+    run_search();
 
     EXPECT_EQ(view->since_clear(), found_lines(sandboxed_tree()));
     EXPECT_FALSE(remembered());
@@ -127,10 +134,12 @@ TEST_F(FindSlotsTest, NoneFoundSaysWhereItLookedAndOffersAPortableFolder) {
         portable / "user" / "nand" / "user" / "save" / "0000000000000000" / "1" / TITLE;
     make_slots(portable_tree, {GAME_TIME});
     start();
+    run_search(); // the first start's
     view->clear();
     view->folders_to_search.push_back(portable.string());
 
     main->on_find_save_slots_request();
+    run_search();
 
     const std::vector<std::string> looked = {
         "message: \nNo save slots were found. The search looked in:",
@@ -149,25 +158,91 @@ TEST_F(FindSlotsTest, NoneFoundSaysWhereItLookedAndOffersAPortableFolder) {
     // Declined, and a folder that holds nothing either.
     view->clear();
     main->on_find_save_slots_request();
+    run_search();
     EXPECT_THAT(view->since_clear().back(), HasSubstr("search folder: "));
     view->clear();
     view->folders_to_search.push_back((root / "saves").string());
     main->on_find_save_slots_request();
+    run_search();
     EXPECT_THAT(view->messages(), Contains("\nNo save slots were found in: " + saves().string()));
     EXPECT_EQ(main->save_slot_parent_dir_abs_path, portable_tree);
 }
 
-TEST_F(FindSlotsTest, AFirstStartFillsTheDirectoryAreaWithTheNewestAndRemembersNothing) {
+TEST_F(FindSlotsTest, AFirstStartShowsTheWindowThenFillsTheDirectoryAreaAndRemembersNothing) {
     make_both_trees();
     start();
+    EXPECT_EQ(view->transcript(),
+              (std::vector<std::string>{
+                  "directory: ---", "message: \nDirectory of the save slots could not be loaded",
+                  "main loop"}));
+    run_search();
 
     EXPECT_EQ(view->transcript(),
-              seq({{"directory: ---", "message: \nDirectory of the save slots could not be loaded"},
+              seq({{"directory: ---", "message: \nDirectory of the save slots could not be loaded",
+                    "main loop"},
                    found_lines(sandboxed_tree()),
                    {"message: 2 directories with save slots were found; the one with the newest "
-                    "save is shown. Click \"Find save slots automatically\" to choose another",
-                    "main loop"}}));
+                    "save is shown. Click \"Find save slots automatically\" to choose another"}}));
     EXPECT_FALSE(remembered());
+}
+
+TEST_F(FindSlotsTest, ADirectoryChosenWhileTheFirstStartSearchRunsIsKept) {
+    make_both_trees();
+    make_slot("slot_00");
+    start();
+    view->run_posted(); // the search starts
+    ASSERT_TRUE(main->is_searching());
+    main->on_set_directory_of_save_slots_request(saves().string());
+    run_search();
+
+    EXPECT_EQ(main->save_slot_parent_dir_abs_path, saves());
+    EXPECT_EQ(view->directory(), saves().string());
+    EXPECT_THAT(view->transcript(), Not(Contains(HasSubstr("Save slots found"))));
+    EXPECT_EQ(remembered_text(), saves().string());
+}
+
+TEST_F(FindSlotsTest, CancelDropsTheSearchAndHidesItsProgress) {
+    make_both_trees();
+    start();
+    view->run_posted();
+    ASSERT_TRUE(main->is_searching());
+    EXPECT_THAT(view->progress_lines(), Contains("Searching for save slots..."));
+
+    main->on_cancel_search_request();
+
+    EXPECT_FALSE(main->is_searching());
+    EXPECT_EQ(view->progress_lines().back(), "");
+    EXPECT_THAT(view->messages(), Contains("\nThe search for save slots was cancelled"));
+    view->run_posted(); // whatever the search posted before it stopped changes nothing
+    EXPECT_THAT(view->transcript(), Not(Contains(HasSubstr("Save slots found"))));
+    EXPECT_EQ(view->directory(), "---");
+
+    // A new search can start and finishes as usual.
+    main->on_find_save_slots_request();
+    view->folder_choices.push_back(0);
+    run_search();
+    EXPECT_EQ(main->save_slot_parent_dir_abs_path, sandboxed_tree());
+}
+
+TEST_F(FindSlotsTest, AFolderWhoseCallHangsIsGivenUpAndNamedAndTheSearchFinishes) {
+    make_both_trees();
+    // Kept for the whole run: the walker left in its call still holds it after the test.
+    static SlowFileSystem slow;
+    const Path hung = home() / ".local" / "share" / "emulator-a";
+    slow.hang_on(hung.string(), std::chrono::seconds(2));
+    FileSystem::Override installed(slow);
+    start();
+    main->save_folder_search_limits.now = slow.clock();
+    main->save_folder_search_limits.watch_interval = std::chrono::milliseconds(5);
+
+    run_search();
+
+    EXPECT_THAT(
+        view->messages(),
+        Contains("\nThe search gave up on " + hung.string() +
+                 ": it did not answer within 1000 milliseconds; nothing in it was searched"));
+    EXPECT_EQ(view->directory(), sandboxed_tree().string());
+    EXPECT_EQ(view->progress_lines().back(), "");
 }
 
 TEST_F(FindSlotsTest, ARememberedDirectoryIsNotSearchedFor) {
@@ -183,10 +258,12 @@ TEST_F(FindSlotsTest, ARememberedDirectoryIsNotSearchedFor) {
 TEST_F(FindSlotsTest, ASearchCutShortSaysSo) {
     make_both_trees();
     start();
+    run_search(); // the first start's
     view->clear();
     main->save_folder_search_limits.max_entries = 3;
 
     main->on_find_save_slots_request();
+    run_search();
 
     EXPECT_THAT(view->messages(), Contains("\nThe search stopped after looking at 3 entries; "
                                            "folders further in were not searched"));

@@ -16,6 +16,7 @@
 
 #include "controller/main.h"
 #include "demo_saves/save_builder.h"
+#include "model/save_folder_search.h"
 #include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
 #include "support/fake_home.h"
@@ -81,9 +82,28 @@ protected:
     }
     ~ControllerTest() override { std::filesystem::current_path(previous_directory); }
 
+    // A start without a remembered directory searches once the window is up: its search runs
+    // when the test runs the view's posted work (run_search()).
     Main& start(bool verbose = false) {
         main = std::make_unique<Main>(RecordingView::factory(&view), verbose);
+        // The usual places, without the machine's own removable media.
+        main->save_folder_search_places = [] {
+            std::vector<Path> places = SaveFolderSearch::usual_places();
+            std::erase_if(places, [](const Path& place) {
+                return place == "/mnt" || place.parent_path() == "/media" ||
+                       place.parent_path() == "/run/media";
+            });
+            return places;
+        };
         return *main;
+    }
+
+    // Runs the work posted to the window's thread until no search is awaited.
+    void run_search() {
+        view->run_posted();
+        ASSERT_TRUE(view->run_posted_until([this] { return !main->is_searching(); }))
+            << "the search did not finish";
+        view->run_posted();
     }
 
     // Starts with the save-slot directory remembered, confirms it, and forgets the start-up

@@ -106,8 +106,8 @@ TEST_F(SafetyTest, AFailedTableOfANewDirectoryNeverOffersTheOldRows) {
     std::filesystem::create_directories(other / "slot_07");
     FaultyFileSystem faulty;
     const FileSystem::Override installed(faulty);
-    // The directory is accepted (its listing works), then building its table fails.
-    faulty.fail(Operation::is_regular_file, 1, EIO, FaultyFileSystem::path_contains("slot_07"));
+    // The directory is accepted (its first listing works), then building its table fails.
+    faulty.fail(Operation::list_directory, 2, EIO, FaultyFileSystem::path_contains("other"));
 
     main->on_set_directory_of_save_slots_request(other.string());
 

@@ -64,12 +64,18 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    std::string directory_text() const {
+        return find_child<QPlainTextEdit>(gui->window(), "textbox_save_slots_directory")
+            ->toPlainText()
+            .toStdString();
+    }
+
     void use_the_window() {
-        // The first start found the slot_parent; nothing is remembered until confirmed.
-        EXPECT_EQ(find_child<QPlainTextEdit>(gui->window(), "textbox_save_slots_directory")
-                      ->toPlainText()
-                      .toStdString(),
-                  slot_parent.string());
+        // The window answers first; the first start's search behind it then finds the
+        // slot_parent, and nothing is remembered until confirmed.
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return directory_text() == slot_parent.string(); }, 20000))
+            << directory_text();
         EXPECT_FALSE(fs::exists(work / PERSIST_PATH_FILENAME));
         click("confirm_button");
         EXPECT_TRUE(fs::exists(work / PERSIST_PATH_FILENAME));

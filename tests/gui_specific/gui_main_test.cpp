@@ -10,11 +10,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui_general/dialogs.h"
@@ -541,6 +543,60 @@ TEST_F(GUIMainTest, ADropDownChoiceIsDrawnInTheInnerColour) {
     const QImage image = choice->grab().toImage();
     EXPECT_EQ(image.pixelColor(3, image.height() / 2), QColor("#C0D0C0"));
     EXPECT_EQ(image.pixelColor(image.width() / 3, 3), QColor("#C0D0C0"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GUIMainTest, WorkHandedOverFromAnotherThreadRunsOnTheWindowsThreadInOrder) {
+    std::vector<std::pair<int, QThread*>> ran;
+    std::thread worker([this, &ran] {
+        for (int i = 0; i < 3; ++i) {
+            gui->run_on_window_thread([&ran, i] { ran.emplace_back(i, QThread::currentThread()); });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty()) << "it waits for the event loop";
+
+    ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 3; }, 5000));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ran[static_cast<std::size_t>(i)].first, i);
+        EXPECT_EQ(ran[static_cast<std::size_t>(i)].second, QApplication::instance()->thread());
+    }
+}
+
+TEST_F(GUIMainTest, WorkHandedOverToAWindowThatIsGoneNeverRuns) {
+    bool ran = false;
+    gui->run_on_window_thread([&ran] { ran = true; });
+    gui.reset();
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(GUIMainTest, TheSearchProgressLineAndItsCancelShowOnlyWhileASearchRuns) {
+    show_window();
+    auto* line = find_child<QLabel>(gui->window(), "search_progress_label");
+    auto* cancel = find_child<QPushButton>(gui->window(), "cancel_search_button");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
+
+    gui->display_search_progress("Searching /home/deck/.local/share  (120 entries seen)");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), "Searching /home/deck/.local/share  (120 entries seen)");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(requests.calls, Calls{"on_cancel_search_request()"});
+
+    // A long path is shortened in its middle; the window keeps its width.
+    const int width = gui->window()->width();
+    gui->display_search_progress("Searching /" + std::string(400, 'x') + "/end  (9 entries seen)");
+    EXPECT_TRUE(line->text().endsWith(QStringLiteral("(9 entries seen)")));
+    EXPECT_EQ(gui->window()->width(), width);
+
+    gui->display_search_progress("");
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
 }
 
 } // namespace

@@ -3,21 +3,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <stop_token>
 
 #include "model/file_system.h"
 #include "support/faulty_file_system.h"
 #include "support/platform.h"
+#include "support/slow_file_system.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Path = std::filesystem::path;
 using Found = SaveFolderSearch::Found;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -164,11 +169,13 @@ TEST_F(LargeTree, StopsAtItsEntryLimitAndSaysSo) {
 
 TEST_F(LargeTree, StopsWithinItsTimeBoundAndSaysSo) {
     // Each look at the clock moves it on by a millisecond: the search stops at the first look
-    // that reaches the bound, never later.
-    auto ticks = std::make_shared<int>(0);
+    // that reaches the bound, never later. The watch for hung calls, which looks too, stays
+    // asleep here.
+    auto ticks = std::make_shared<std::atomic<int>>(0);
     SaveFolderSearch::Limits limits;
     limits.max_entries = 500'000;
     limits.max_time = std::chrono::milliseconds(50);
+    limits.watch_interval = std::chrono::hours(1);
     limits.now = [ticks] {
         return SaveFolderSearch::Clock::time_point{} + std::chrono::milliseconds((*ticks)++);
     };
@@ -177,6 +184,192 @@ TEST_F(LargeTree, StopsWithinItsTimeBoundAndSaysSo) {
     EXPECT_EQ(*ticks, 51); // the start at 0 ms, then 1 ms to 49 ms, then 50 ms ends it
     EXPECT_LT(result.entries_visited, 20'000u);
     EXPECT_THAT(result.found, IsEmpty());
+}
+
+// Bounds measured on the slow file system's clock: every call costs its time there, so these
+// tests take no real time. The tree: 300 folders of three files each, and the save folder last.
+class SlowTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tree = new TempDir;
+        for (int d = 0; d < 300; ++d) {
+            const Path folder = tree->path() / ("f" + std::to_string(1000 + d));
+            std::filesystem::create_directory(folder);
+            for (int f = 0; f < 3; ++f) {
+                ASSERT_TRUE(std::ofstream(folder / std::to_string(f)).good());
+            }
+        }
+        make_save_folder(tree->path() / "zz" / TITLE, {{"slot_00", OLDER}});
+    }
+    static void TearDownTestSuite() {
+        delete tree;
+        tree = nullptr;
+    }
+    static TempDir* tree;
+
+    SaveFolderSearch::Limits limits_on(SlowFileSystem& slow) {
+        SaveFolderSearch::Limits limits;
+        limits.now = slow.clock();
+        limits.max_time = std::chrono::milliseconds(800);
+        limits.link_targets_within = {tree->path()};
+        return limits;
+    }
+};
+TempDir* SlowTree::tree = nullptr;
+
+TEST_F(SlowTree, EveryCallCountsTowardsTheTimeBound) {
+    for (const auto cost : {std::chrono::milliseconds(5), std::chrono::milliseconds(20)}) {
+        SCOPED_TRACE(cost.count());
+        SlowFileSystem slow;
+        slow.set_cost(cost);
+        const SaveFolderSearch::Result result =
+            SaveFolderSearch::search(slow, {tree->path()}, limits_on(slow));
+        EXPECT_EQ(result.stop, SaveFolderSearch::Stop::TimeLimitReached);
+        // Stopped at the first look past the bound: at most one call late.
+        EXPECT_LE(slow.now().time_since_epoch(), std::chrono::milliseconds(800) + cost);
+        EXPECT_GE(slow.now().time_since_epoch(), std::chrono::milliseconds(800));
+    }
+}
+
+TEST(SaveFolderSearch, ExaminingAFoundFolderCountsTowardsTheTimeBound) {
+    TempDir home;
+    std::vector<std::pair<std::string, double>> slots;
+    for (int i = 0; i < 500; ++i) {
+        slots.emplace_back("slot_" + std::to_string(i), OLDER);
+    }
+    make_save_folder(home.path() / TITLE, slots);
+    SlowFileSystem slow;
+    slow.set_cost(std::chrono::milliseconds(2));
+    SaveFolderSearch::Limits limits;
+    limits.now = slow.clock();
+    limits.max_time = std::chrono::milliseconds(800);
+
+    const SaveFolderSearch::Result result = SaveFolderSearch::search(slow, {home.path()}, limits);
+
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::TimeLimitReached);
+    EXPECT_LE(slow.now().time_since_epoch(), std::chrono::milliseconds(802));
+}
+
+TEST_F(SlowTree, ACallSlowerThanASecondGivesUpItsPathAndTheSearchGoesOn) {
+    SlowFileSystem slow;
+    slow.set_cost_for("f1100", std::chrono::seconds(2));
+    SaveFolderSearch::Limits limits = limits_on(slow);
+    limits.max_time = std::chrono::seconds(60);
+
+    const SaveFolderSearch::Result result = SaveFolderSearch::search(slow, {tree->path()}, limits);
+
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
+    EXPECT_THAT(result.given_up, ElementsAre(tree->path() / "f1100"));
+    EXPECT_THAT(result.found, ElementsAre(Found{tree->path() / "zz" / TITLE, OLDER, 1}));
+    // The folder was asked once, and nothing in it.
+    for (const Path& path : slow.paths_called()) {
+        EXPECT_NE(path.parent_path(), tree->path() / "f1100") << path;
+    }
+}
+
+TEST_F(SlowTree, ACallThatNeverReturnsIsLeftBehindAndTheSearchFinishesWithoutIt) {
+    // Kept for the whole run: the walker left in its call still holds it after the test.
+    static SlowFileSystem slow;
+    slow.hang_on((tree->path() / "f1150").string(), std::chrono::seconds(2));
+    SaveFolderSearch::Limits limits = limits_on(slow);
+    limits.max_time = std::chrono::seconds(60);
+    limits.watch_interval = std::chrono::milliseconds(5);
+
+    const SaveFolderSearch::Result result = SaveFolderSearch::search(slow, {tree->path()}, limits);
+
+    EXPECT_TRUE(slow.wait_for_hang(std::chrono::milliseconds(0))) << "the call is still hung";
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
+    EXPECT_THAT(result.given_up, ElementsAre(tree->path() / "f1150"));
+    EXPECT_THAT(result.found, ElementsAre(Found{tree->path() / "zz" / TITLE, OLDER, 1}));
+    // The folders after the hung one in the same listing were walked all the same.
+    const std::vector<Path> called = slow.paths_called();
+    EXPECT_THAT(called, Contains(tree->path() / "f1299" / "2"));
+}
+
+TEST_F(SlowTree, CancelEndsTheSearchEvenInACallThatHangs) {
+    static SlowFileSystem slow;
+    slow.hang_on((tree->path() / "f1010").string(), std::chrono::milliseconds(0));
+    SaveFolderSearch::Limits limits = limits_on(slow);
+    limits.watch_interval = std::chrono::milliseconds(5);
+    std::stop_source stop;
+
+    auto search = std::async(std::launch::async, [&] {
+        return SaveFolderSearch::search(slow, {tree->path()}, limits, stop.get_token());
+    });
+    ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
+    stop.request_stop();
+    ASSERT_EQ(search.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+
+    const SaveFolderSearch::Result result = search.get();
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Cancelled);
+    EXPECT_THAT(result.given_up, IsEmpty());
+}
+
+// Links are followed only to where saves can lie: inside the home or the media folders.
+class SearchLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!can_make_directory_links()) {
+            GTEST_SKIP() << "this system cannot make links to directories";
+        }
+        std::filesystem::create_directories(home());
+        std::filesystem::create_directories(media());
+        limits = untimed();
+        limits.link_targets_within = {home(), media()};
+    }
+    Path home() const { return top.path() / "home"; }
+    Path media() const { return top.path() / "media"; }
+    static void link(const Path& target, const Path& name) {
+        std::filesystem::create_directories(name.parent_path());
+        std::filesystem::create_directory_symlink(target, name);
+    }
+    SaveFolderSearch::Result search(SlowFileSystem& recording) {
+        return SaveFolderSearch::search(recording, {home()}, limits);
+    }
+    static bool listed_below(const std::vector<Path>& called, const Path& link) {
+        return std::any_of(called.begin(), called.end(), [&link](const Path& path) {
+            const auto [end, unused] =
+                std::mismatch(link.begin(), link.end(), path.begin(), path.end());
+            return end == link.end() && path != link;
+        });
+    }
+
+    TempDir top;
+    SaveFolderSearch::Limits limits;
+};
+
+TEST_F(SearchLinks, ASdCardTreeReachedThroughALinkIsSearched) {
+    const Path card_tree = media() / "deck" / "card" / "Emulation" / "saves";
+    make_save_folder(card_tree / TITLE, {{"slot_00", NEWER}});
+    link(card_tree, home() / ".local" / "share" / "emulator");
+    SlowFileSystem recording;
+    EXPECT_THAT(search(recording).found,
+                ElementsAre(Found{home() / ".local" / "share" / "emulator" / TITLE, NEWER, 1}));
+}
+
+TEST_F(SearchLinks, LinksOutOfTheSavePlacesUpTheTreeOrRoundALoopAreNotFollowed) {
+    const Path outside = top.path() / "elsewhere";
+    make_save_folder(outside / TITLE, {{"slot_00", NEWER}});
+    const Path prefix = home() / ".local" / "share" / "wineprefixes" / "game";
+    link("/", prefix / "dosdevices" / "z:");
+    link(outside, home() / "outside");
+    link(home() / ".local", prefix / "up");    // an ancestor of the folder it sits in
+    link(prefix, prefix / "drive_c" / "loop"); // round to its own folder
+    const Path saves = make_save_folder(home() / "saves" / TITLE, {{"slot_00", OLDER}});
+    link(home() / "saves", home() / "again"); // a folder reached a second way
+
+    SlowFileSystem recording;
+    const SaveFolderSearch::Result result = search(recording);
+
+    EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
+    // Found once, by whichever of its two ways came first.
+    ASSERT_EQ(result.found.size(), 1u);
+    EXPECT_EQ(result.found.front().directory.filename(), saves.filename());
+    const std::vector<Path> called = recording.paths_called();
+    for (const Path& link_path : {prefix / "dosdevices" / "z:", home() / "outside", prefix / "up",
+                                  prefix / "drive_c" / "loop"}) {
+        EXPECT_FALSE(listed_below(called, link_path)) << link_path;
+    }
 }
 
 struct PlacesCase {
@@ -208,16 +401,26 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"linux home only",
                    P::Linux,
                    {{"HOME", "/h"}, {"APPDATA", "/w"}},
-                   {"/h/.local/share", "/h/.config", "/h/.var/app"}},
+                   {"/h/.local/share", "/h/.config", "/h/.var/app", "/mnt"}},
         PlacesCase{"linux data and config elsewhere",
                    P::Linux,
                    {{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}},
-                   {"/d", "/h/.local/share", "/c", "/h/.config", "/h/.var/app"}},
+                   {"/d", "/h/.local/share", "/c", "/h/.config", "/h/.var/app", "/mnt"}},
         PlacesCase{"linux variables naming the defaults",
                    P::Linux,
                    {{"HOME", "/h"}, {"XDG_DATA_HOME", "/h/.local/share"}, {"XDG_CONFIG_HOME", ""}},
-                   {"/h/.local/share", "/h/.config", "/h/.var/app"}},
-        PlacesCase{"linux without a home", P::Linux, {{"HOME", ""}}, {}},
+                   {"/h/.local/share", "/h/.config", "/h/.var/app", "/mnt"}},
+        PlacesCase{"linux removable media of the user",
+                   P::Linux,
+                   {{"HOME", "/home/deck"}, {"USER", "deck"}, {"LOGNAME", "other"}},
+                   {"/home/deck/.local/share", "/home/deck/.config", "/home/deck/.var/app",
+                    "/run/media/deck", "/media/deck", "/mnt"}},
+        PlacesCase{"linux user from the login name",
+                   P::Linux,
+                   {{"HOME", "/h"}, {"USER", ""}, {"LOGNAME", "deck"}},
+                   {"/h/.local/share", "/h/.config", "/h/.var/app", "/run/media/deck",
+                    "/media/deck", "/mnt"}},
+        PlacesCase{"linux without a home", P::Linux, {{"HOME", ""}}, {"/mnt"}},
         PlacesCase{"windows",
                    P::Windows,
                    {{"HOME", "/h"}, {"APPDATA", "C:/R"}, {"LOCALAPPDATA", "C:/L"}},

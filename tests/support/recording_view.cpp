@@ -142,6 +142,58 @@ bool RecordingView::confirm_reapply_of_undone_changes(const std::string& text) {
     return answer;
 }
 
+void RecordingView::run_on_window_thread(std::function<void()> work) {
+    {
+        std::lock_guard lock(m_posted_mutex);
+        m_posted.push_back(std::move(work));
+    }
+    m_posted_arrived.notify_all();
+}
+
+void RecordingView::display_search_progress(const std::string& text) {
+    m_progress.push_back(text);
+}
+
+std::function<void()> RecordingView::_take_posted() {
+    std::lock_guard lock(m_posted_mutex);
+    if (m_posted.empty()) {
+        return {};
+    }
+    std::function<void()> work = std::move(m_posted.front());
+    m_posted.pop_front();
+    return work;
+}
+
+std::size_t RecordingView::run_posted() {
+    std::size_t count = 0;
+    while (std::function<void()> work = _take_posted()) {
+        work();
+        ++count;
+    }
+    return count;
+}
+
+bool RecordingView::run_posted_until(const std::function<bool()>& condition,
+                                     std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::function<void()> work = _take_posted()) {
+            work();
+            continue;
+        }
+        std::unique_lock lock(m_posted_mutex);
+        if (!m_posted_arrived.wait_until(lock, deadline, [this] { return !m_posted.empty(); })) {
+            return condition();
+        }
+    }
+    return true;
+}
+
+std::size_t RecordingView::posted_waiting() const {
+    std::lock_guard lock(m_posted_mutex);
+    return m_posted.size();
+}
+
 std::vector<std::string> RecordingView::since_clear() const {
     return std::vector<std::string>(m_transcript.begin() + static_cast<std::ptrdiff_t>(m_mark),
                                     m_transcript.end());

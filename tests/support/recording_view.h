@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,11 @@
 //   "backups of <slot>: <texts joined by " | ", not restorable ones marked "(x) ">"
 //   "confirm restore: <text>"
 //   "reapply offer: shown" / "hidden"    "confirm reapply: <text>"
+// The search's progress lines come at the pace of the search, so they are kept apart, in
+// progress_lines() ("" where the line was hidden).
+//
+// Work handed to the window's thread (from any thread) waits until the test runs it, on the
+// test's thread, with run_posted() or run_posted_until().
 // Table rows are written as name/status pairs ("table: slot_01 mod, slot_00 not_found"); the
 // full rows of each table call are kept in tables().
 class RecordingView : public ViewInterface {
@@ -54,6 +62,17 @@ public:
     bool confirm_restore(const std::string& text) override;
     void offer_reapply_of_undone_changes(bool offered) override;
     bool confirm_reapply_of_undone_changes(const std::string& text) override;
+    void run_on_window_thread(std::function<void()> work) override;
+    void display_search_progress(const std::string& text) override;
+
+    // Runs the posted work, and any work it posts, until none waits; the number run.
+    std::size_t run_posted();
+    // Runs posted work as it arrives until the condition holds after a piece of work (or at
+    // once); false when it did not hold within the time. For work that other threads post.
+    bool run_posted_until(const std::function<bool()>& condition,
+                          std::chrono::milliseconds within = std::chrono::seconds(20));
+    // Work posted and not yet run.
+    std::size_t posted_waiting() const;
 
     // Answers for the next write warnings, first in first out.
     std::deque<bool> warning_answers;
@@ -86,6 +105,7 @@ public:
     std::vector<std::string> messages() const { return texts_of("message: "); }
     std::vector<std::string> popups() const { return texts_of("popup: "); }
     const std::vector<std::vector<SlotEntry>>& tables() const { return m_tables; }
+    const std::vector<std::string>& progress_lines() const { return m_progress; }
     // The mode last entered, or "" when no mode call was made.
     std::string mode() const { return m_mode; }
     // The directory text last shown, or "" when none.
@@ -96,9 +116,16 @@ private:
     void record(std::string line) { m_transcript.push_back(std::move(line)); }
     void enter_mode(const std::string& mode);
 
+    std::function<void()> _take_posted();
+
+    mutable std::mutex m_posted_mutex;
+    std::condition_variable m_posted_arrived;
+    std::deque<std::function<void()>> m_posted;
+
     std::vector<std::string> m_transcript;
     std::size_t m_mark = 0;
     std::vector<std::vector<SlotEntry>> m_tables;
+    std::vector<std::string> m_progress;
     std::string m_mode;
     std::string m_directory;
 };

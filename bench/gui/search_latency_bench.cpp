@@ -1,0 +1,135 @@
+// How long the window's events wait while a search for save slots runs behind it over a slow
+// file system (every call sleeps, as on a slow card or network share), its progress handed to
+// the window's thread as the program does it. A timer on the window's thread asks to run every
+// 10 ms; the counters give the longest and the mean wait beyond that. Goal: no event waits
+// longer than 100 ms. Run from the project's root (the window loads its images from images/).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "contract/request_interface.h"
+#include "gui_specific/gui_main.h"
+#include "model/real_file_system.h"
+#include "model/save_folder_search.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+class IgnoringRequests : public RequestInterface {
+public:
+    void on_confirm_and_continue_request() override {}
+    void on_set_directory_of_save_slots_request(const std::string&) override {}
+    void on_find_save_slots_request() override {}
+    void on_cancel_search_request() override {}
+    void on_open_individual_file_request(const std::string&) override {}
+    void on_refresh_save_slot_table_request() override {}
+    void on_open_file_at_slot_index_request(std::int64_t) override {}
+    void on_backups_of_slot_request(std::int64_t) override {}
+    void on_item_restore_request(const std::string&, std::int64_t) override {}
+    void on_write_save_data_to_file_request() override {}
+    void on_discard_save_data_request() override {}
+    void on_discard_save_data_and_reload_request() override {}
+    bool on_close_window_request() override { return true; }
+};
+
+// The real file system, each look at a folder or file taking this long.
+class SleepingFileSystem : public RealFileSystem {
+public:
+    explicit SleepingFileSystem(std::chrono::microseconds cost) : m_cost(cost) {}
+    std::vector<std::string> list_directory(const Path& directory) override {
+        std::this_thread::sleep_for(m_cost);
+        return RealFileSystem::list_directory(directory);
+    }
+    bool is_directory(const Path& path) override {
+        std::this_thread::sleep_for(m_cost);
+        return RealFileSystem::is_directory(path);
+    }
+    FileStatus status(const Path& path) override {
+        std::this_thread::sleep_for(m_cost);
+        return RealFileSystem::status(path);
+    }
+
+private:
+    std::chrono::microseconds m_cost;
+};
+
+void BM_EventWaitWhileSearching(benchmark::State& state) {
+    ScratchFolder tree;
+    for (int d = 0; d < 100; ++d) {
+        const auto folder = tree.path() / ("folder" + std::to_string(d));
+        std::filesystem::create_directories(folder);
+        for (int f = 0; f < 20; ++f) {
+            std::ofstream(folder / std::to_string(f)) << "x";
+        }
+    }
+    IgnoringRequests requests;
+    std::unique_ptr<GUIMain> gui;
+    try {
+        gui = std::make_unique<GUIMain>(requests);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    gui->window()->show();
+    SleepingFileSystem slow(std::chrono::microseconds(state.range(0)));
+
+    double longest_ms = 0;
+    double total_ms = 0;
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        std::atomic<bool> done{false};
+        ViewInterface* view = gui.get();
+        std::jthread search([&](std::stop_token stop) {
+            SaveFolderSearch::search(slow, {tree.path()}, SaveFolderSearch::Limits{}, stop,
+                                     [view](const SaveFolderSearch::Progress& where) {
+                                         const std::string text =
+                                             "Searching " + where.folder.string() + "  (" +
+                                             std::to_string(where.entries_visited) +
+                                             " entries seen)";
+                                         view->run_on_window_thread(
+                                             [view, text] { view->display_search_progress(text); });
+                                     });
+            done = true;
+        });
+        QElapsedTimer since_last;
+        since_last.start();
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const double waited = static_cast<double>(since_last.nsecsElapsed()) / 1e6 - 10.0;
+            since_last.restart();
+            longest_ms = std::max(longest_ms, waited);
+            total_ms += std::max(0.0, waited);
+            ++ticks;
+        });
+        timer.start();
+        while (!done) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        timer.stop();
+        QCoreApplication::processEvents();
+    }
+    state.counters["longest_wait_ms"] = longest_ms;
+    state.counters["mean_wait_ms"] = ticks == 0 ? 0.0 : total_ms / static_cast<double>(ticks);
+}
+// Per call: 200 us, and 2 ms (a slow card).
+BENCHMARK(BM_EventWaitWhileSearching)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
