@@ -122,9 +122,10 @@ struct Replacement {
     std::optional<FileTime> modification_time;
 };
 
-// Writes a temporary file, dates it and gives it its owner, runs the last check, renames it over
-// the target and flushes the directory. At every instant the target holds its complete old or
-// its complete new contents. A failure of the last check (any exception) leaves no temporary.
+// Writes a temporary file, dates it and gives it its owner, replaces the target with it, running
+// the last check before every attempt, and flushes the directory. At every instant the target
+// holds its complete old or its complete new contents. A failure of the last check (any
+// exception) leaves no temporary.
 void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path& target,
                         const Replacement& replacement,
                         const FileSystemUtilities::LastCheck& last_check = {}) {
@@ -136,10 +137,7 @@ void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path&
         if (replacement.owner) {
             file_system.set_owner(temporary, *replacement.owner);
         }
-        if (last_check) {
-            last_check();
-        }
-        file_system.rename(temporary, target);
+        file_system.replace(temporary, target, last_check);
     } catch (const FileSystemError& error) {
         discard_temporary(file_system, temporary);
         fail_for(target, error);

@@ -18,8 +18,9 @@ class FileSystemUtilities {
 public:
     using Path = std::filesystem::path;
     using Bytes = std::vector<std::uint8_t>;
-    // Run just before the save file is replaced, when everything else of the write is done;
-    // throwing from it cancels the replacement and leaves the save file as it was.
+    // Run just before each attempt to replace the save file, when everything else of the write
+    // is done (again after each wait for another program to let go of it); throwing from it
+    // cancels the replacement and leaves the save file as it was.
     using LastCheck = std::function<void()>;
 
     // True when a .mod copy beside the save file carries its modification time, give or take
@@ -32,7 +33,7 @@ public:
     // symbolic link is kept from, and beside, the file it leads to.
     static std::string rename_original_save_file(const Path& save_file_abs_path);
     // Writes the .mod copy, then replaces the save file (at the file a link leads to, so the
-    // link stays a link), running last_check just before; returns the copy's bare name. The save
+    // link stays a link), running last_check before every attempt; returns the copy's bare name. The save
     // file is dated with the time in the copy's name, so this tool always knows its own write.
     static std::string write_bytearray_to_save_file(const Bytes& bytearray,
                                                     const Path& save_file_abs_path,
