@@ -33,8 +33,9 @@ public:
     // symbolic link is kept from, and beside, the file it leads to.
     static std::string rename_original_save_file(const Path& save_file_abs_path);
     // Writes the .mod copy, then replaces the save file (at the file a link leads to, so the
-    // link stays a link), running last_check before every attempt; returns the copy's bare name. The save
-    // file is dated with the time in the copy's name, so this tool always knows its own write.
+    // link stays a link), running last_check before every attempt; returns the copy's bare name.
+    // The save file is dated with the time in the copy's name, so this tool always knows its own
+    // write.
     static std::string write_bytearray_to_save_file(const Bytes& bytearray,
                                                     const Path& save_file_abs_path,
                                                     const LastCheck& last_check = {});

@@ -124,9 +124,9 @@ TEST_F(WindowsFileSystemTest, AGameThatSavesWhileTheReplaceWaitsIsNeverOverwritt
     faulty.before(
         FaultyFileSystem::Operation::rename, 1,
         [&] {
-            const HANDLE file = ::CreateFileW(m_save.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                              FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr);
+            const HANDLE file =
+                ::CreateFileW(m_save.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             ASSERT_NE(file, INVALID_HANDLE_VALUE) << ::GetLastError();
             game = std::jthread([file, &newer] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -201,7 +201,8 @@ TEST_F(WindowsFileSystemTest, ASlotPathOf300CharactersIsWrittenLikeAnyOther) {
     for (const std::string& name : file_system.list_directory(slot)) {
         file_system.remove(slot / name);
     }
-    for (fs::path directory = slot; directory != m_dir.path(); directory = directory.parent_path()) {
+    for (fs::path directory = slot; directory != m_dir.path();
+         directory = directory.parent_path()) {
         ::RemoveDirectoryW((L"\\\\?\\" + directory.native()).c_str());
     }
 }

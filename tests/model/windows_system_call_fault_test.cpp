@@ -481,8 +481,7 @@ TEST(WindowsSystemCallFaultTest, AGameSaveBeforeAnyCallIsKeptOrLeftAlone) {
                              name_of(trace[index].call));
                 const TempDir dir;
                 const Slot slot = prepare(dir.path(), scenario);
-                const SaveFingerprint opened =
-                    SaveFileStore::read_save_file(slot.save).fingerprint;
+                const SaveFingerprint opened = SaveFileStore::read_save_file(slot.save).fingerprint;
                 bool game_saved = false;
                 std::optional<std::string> kept;
                 bool told_game_saved = false;
@@ -532,8 +531,8 @@ TEST(WindowsSystemCallFaultTest, TheGamesFileIsNeverOpenedForWriting) {
                 continue;
             }
             opened_the_save = true;
-            EXPECT_EQ(step.access & (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA |
-                                     FILE_APPEND_DATA),
+            EXPECT_EQ(step.access &
+                          (GENERIC_WRITE | GENERIC_ALL | FILE_WRITE_DATA | FILE_APPEND_DATA),
                       0u)
                 << "progress.sav opened with access " << step.access;
         }

@@ -391,7 +391,8 @@ void RealFileSystem::rename(const Path& from, const Path& to) {
     }
 }
 
-void RealFileSystem::replace(const Path& from, const Path& to, const AttemptCheck& still_unchanged) {
+void RealFileSystem::replace(const Path& from, const Path& to,
+                             const AttemptCheck& still_unchanged) {
     // A POSIX rename never waits for another program, so one check is the last one.
     if (still_unchanged) {
         still_unchanged();

@@ -8,30 +8,22 @@
 // it returns what that call returns on failure and sets the thread's last error. Nothing but
 // RealFileSystem calls through it.
 struct WindowsCalls {
-    HANDLE(WINAPI* create_file)(LPCWSTR path, DWORD access, DWORD share,
-                                LPSECURITY_ATTRIBUTES security, DWORD disposition, DWORD flags,
-                                HANDLE template_file);
-    BOOL(WINAPI* close_handle)(HANDLE handle);
-    BOOL(WINAPI* read_file)(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD got,
-                            LPOVERLAPPED overlapped);
-    BOOL(WINAPI* write_file)(HANDLE handle, LPCVOID buffer, DWORD size, LPDWORD written,
-                             LPOVERLAPPED overlapped);
-    BOOL(WINAPI* flush_file_buffers)(HANDLE handle);
-    DWORD(WINAPI* get_file_type)(HANDLE handle);
-    BOOL(WINAPI* get_file_information_by_handle)(HANDLE handle, LPBY_HANDLE_FILE_INFORMATION info);
-    BOOL(WINAPI* set_file_information_by_handle)(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind,
-                                                 LPVOID info, DWORD size);
-    BOOL(WINAPI* set_file_time)(HANDLE handle, const FILETIME* created, const FILETIME* accessed,
-                                const FILETIME* written);
-    BOOL(WINAPI* move_file_ex)(LPCWSTR from, LPCWSTR to, DWORD flags);
-    BOOL(WINAPI* delete_file)(LPCWSTR path);
-    DWORD(WINAPI* get_file_attributes)(LPCWSTR path);
-    BOOL(WINAPI* set_file_attributes)(LPCWSTR path, DWORD attributes);
-    DWORD(WINAPI* get_final_path_name_by_handle)(HANDLE handle, LPWSTR path, DWORD size,
-                                                 DWORD flags);
-    HANDLE(WINAPI* find_first_file_ex)(LPCWSTR pattern, FINDEX_INFO_LEVELS level, LPVOID entry,
-                                       FINDEX_SEARCH_OPS search, LPVOID filter, DWORD flags);
-    BOOL(WINAPI* find_next_file)(HANDLE search, LPWIN32_FIND_DATAW entry);
+    decltype(&::CreateFileW) create_file;
+    decltype(&::CloseHandle) close_handle;
+    decltype(&::ReadFile) read_file;
+    decltype(&::WriteFile) write_file;
+    decltype(&::FlushFileBuffers) flush_file_buffers;
+    decltype(&::GetFileType) get_file_type;
+    decltype(&::GetFileInformationByHandle) get_file_information_by_handle;
+    decltype(&::SetFileInformationByHandle) set_file_information_by_handle;
+    decltype(&::SetFileTime) set_file_time;
+    decltype(&::MoveFileExW) move_file_ex;
+    decltype(&::DeleteFileW) delete_file;
+    decltype(&::GetFileAttributesW) get_file_attributes;
+    decltype(&::SetFileAttributesW) set_file_attributes;
+    decltype(&::GetFinalPathNameByHandleW) get_final_path_name_by_handle;
+    decltype(&::FindFirstFileExW) find_first_file_ex;
+    decltype(&::FindNextFileW) find_next_file;
 
     // The operating system's own calls.
     static const WindowsCalls& system();

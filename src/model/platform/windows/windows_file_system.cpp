@@ -67,7 +67,8 @@ std::wstring long_form(const std::filesystem::path& path) {
         return given;
     }
     std::error_code failed;
-    std::filesystem::path full = path.is_absolute() ? path : std::filesystem::absolute(path, failed);
+    std::filesystem::path full =
+        path.is_absolute() ? path : std::filesystem::absolute(path, failed);
     if (failed || !full.is_absolute()) {
         return given; // left for the call to refuse as it would
     }
@@ -162,7 +163,8 @@ constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 DWORD os_open(const std::filesystem::path& path, DWORD access, DWORD share, DWORD disposition,
               DWORD flags, HANDLE& handle) {
     return retrying_sharing_violations([&]() -> DWORD {
-        handle = sys().create_file(long_form(path).c_str(), access, share, nullptr, disposition, flags, nullptr);
+        handle = sys().create_file(long_form(path).c_str(), access, share, nullptr, disposition,
+                                   flags, nullptr);
         return handle == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
     });
 }
@@ -283,8 +285,8 @@ bool same_file(const std::filesystem::path& first, const std::filesystem::path& 
 
 // True when another program has the file open without letting it be deleted or replaced.
 bool is_held_open(const std::filesystem::path& path) {
-    const HANDLE handle = sys().create_file(long_form(path).c_str(), DELETE, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = sys().create_file(long_form(path).c_str(), DELETE, SHARE_ALL, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return is_sharing_violation(::GetLastError());
     }
@@ -303,7 +305,8 @@ DWORD os_delete(const std::filesystem::path& path) {
         const DWORD attributes = sys().get_file_attributes(long_form(path).c_str());
         if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
             (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
-            !sys().set_file_attributes(long_form(path).c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+            !sys().set_file_attributes(long_form(path).c_str(),
+                                       attributes & ~FILE_ATTRIBUTE_READONLY)) {
             return error;
         }
         if (sys().delete_file(long_form(path).c_str())) {
@@ -369,7 +372,8 @@ HANDLE create_new_for_writing(const std::filesystem::path& path, const char* act
 void discard_new_file(Handle& handle) {
     FILE_DISPOSITION_INFO dispose{};
     dispose.DeleteFile = TRUE;
-    sys().set_file_information_by_handle(handle.get(), FileDispositionInfo, &dispose, sizeof dispose);
+    sys().set_file_information_by_handle(handle.get(), FileDispositionInfo, &dispose,
+                                         sizeof dispose);
     handle.close();
 }
 
@@ -485,7 +489,7 @@ void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
     for (;;) {
         DWORD got = 0;
         if (!sys().read_file(source.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
-                        nullptr)) {
+                             nullptr)) {
             give_up(FileSystemError::COULD_NOT_COPY, ::GetLastError());
         }
         if (got == 0) {
@@ -531,7 +535,8 @@ void RealFileSystem::rename(const Path& from, const Path& to) {
     replace(from, to, {});
 }
 
-void RealFileSystem::replace(const Path& from, const Path& to, const AttemptCheck& still_unchanged) {
+void RealFileSystem::replace(const Path& from, const Path& to,
+                             const AttemptCheck& still_unchanged) {
     // The attribute belongs to the file, so a hidden temporary would carry it under its new
     // name. It goes first: a hidden save cannot be opened by a game that rewrites it
     // (CREATE_ALWAYS), so the target must not be hidden for an instant, nor after any failure.
@@ -597,7 +602,7 @@ std::vector<std::string> RealFileSystem::list_directory(const Path& directory) {
     WIN32_FIND_DATAW entry{};
     const Path pattern = directory / L"*";
     HANDLE search = sys().find_first_file_ex(long_form(pattern).c_str(), FindExInfoBasic, &entry,
-                                       FindExSearchNameMatch, nullptr, 0);
+                                             FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) {
