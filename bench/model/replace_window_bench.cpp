@@ -34,7 +34,7 @@ std::vector<std::uint8_t> real_sized_bytes(std::uint8_t seed) {
 struct Watch {
     std::string save;
     Clock::time_point last_look;
-    Clock::time_point rename_started;
+    Clock::duration window{};
 };
 Watch g_watch;
 
@@ -48,7 +48,7 @@ int timed_stat(const char* path, struct stat* info) {
 
 int timed_rename(const char* from, const char* to) {
     if (g_watch.save == to) {
-        g_watch.rename_started = Clock::now();
+        g_watch.window = Clock::now() - g_watch.last_look;
     }
     return PosixCalls::system().sys_rename(from, to);
 }
@@ -78,8 +78,7 @@ void BM_WindowBetweenLastLookAndRename(benchmark::State& state) {
         const SaveWrite written = SaveFileStore::write_save_file(bytes[next], save, fingerprint);
         fingerprint = written.fingerprint;
         next = 1 - next;
-        state.SetIterationTime(
-            std::chrono::duration<double>(g_watch.rename_started - g_watch.last_look).count());
+        state.SetIterationTime(std::chrono::duration<double>(g_watch.window).count());
         state.PauseTiming();
         SaveFileStore::delete_old_backups(save, written);
         state.ResumeTiming();
