@@ -374,7 +374,11 @@ TEST(WindowsSystemCallFaultTest, EveryCallOfAWriteAndARestoreFailsInTurn) {
         for (std::size_t kind = 0; kind < CALL_KINDS; ++kind) {
             const auto call = static_cast<Call>(kind);
             for (std::size_t nth = 1; nth <= clean[kind]; ++nth) {
-                faults.push_back({call, nth, Mode::fail, ERROR_IO_DEVICE});
+                // A handle whose close fails is closed all the same: CloseHandle fails only
+                // to report an error of writing what it held.
+                faults.push_back({call, nth,
+                                  call == Call::close_handle ? Mode::fail_after_doing : Mode::fail,
+                                  ERROR_IO_DEVICE});
                 if (call == Call::move_file_ex) {
                     faults.push_back({call, nth, Mode::fail_after_doing, ERROR_IO_DEVICE});
                 }

@@ -318,6 +318,34 @@ DWORD os_delete(const std::filesystem::path& path) {
     });
 }
 
+// 0 when the handle is a file on a disk; ERROR_INVALID_FUNCTION for a device or pipe; or the
+// system's error where it could not tell.
+DWORD refusal_of_file_type(HANDLE handle) {
+    const DWORD type = sys().get_file_type(handle);
+    if (type == FILE_TYPE_DISK) {
+        return 0;
+    }
+    const DWORD error = type == FILE_TYPE_UNKNOWN ? ::GetLastError() : 0;
+    return error != 0 ? error : ERROR_INVALID_FUNCTION;
+}
+
+// Refuses what is not a regular file on a disk, or fails with the reason it could not be told.
+void require_regular(HANDLE handle, const char* action, const std::filesystem::path& path,
+                     BY_HANDLE_FILE_INFORMATION& info) {
+    if (const DWORD error = refusal_of_file_type(handle)) {
+        if (error != ERROR_INVALID_FUNCTION) {
+            fail(action, path, error);
+        }
+        refuse(action, path, error, FileSystemError::not_a_regular_file_reason());
+    }
+    if (!sys().get_file_information_by_handle(handle, &info)) {
+        fail(action, path, ::GetLastError());
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
+    }
+}
+
 std::uint64_t size_of(const BY_HANDLE_FILE_INFORMATION& info) {
     return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
 }
@@ -335,15 +363,7 @@ HANDLE open_regular_for_reading(const std::filesystem::path& path, const char* a
         fail(action, path, error);
     }
     Handle handle(raw);
-    if (sys().get_file_type(handle.get()) != FILE_TYPE_DISK) {
-        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
-    }
-    if (!sys().get_file_information_by_handle(handle.get(), &info)) {
-        fail(action, path, ::GetLastError());
-    }
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
-    }
+    require_regular(handle.get(), action, path, info);
     if (size_of(info) > FileSystem::MAX_READ_SIZE) {
         refuse(action, path, ERROR_FILE_TOO_LARGE,
                FileSystemError::too_large_reason(size_of(info), FileSystem::MAX_READ_SIZE));
@@ -523,12 +543,7 @@ void RealFileSystem::flush_file(const Path& path) {
     }
     Handle handle(raw);
     BY_HANDLE_FILE_INFORMATION info{};
-    if (sys().get_file_type(handle.get()) != FILE_TYPE_DISK ||
-        !sys().get_file_information_by_handle(handle.get(), &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        refuse(FileSystemError::COULD_NOT_FLUSH, path, ERROR_INVALID_FUNCTION,
-               FileSystemError::not_a_regular_file_reason());
-    }
+    require_regular(handle.get(), FileSystemError::COULD_NOT_FLUSH, path, info);
 }
 
 void RealFileSystem::rename(const Path& from, const Path& to) {
