@@ -175,7 +175,8 @@ TEST_F(WindowsFileSystemTest, TheSaveIsNeverHiddenWhileItIsReplaced) {
 }
 
 // A slot's path of 300 characters: each call is given the path's \\?\ form, which has no
-// 260-character limit.
+// 260-character limit. (Wine keeps no such limit either; that the long form is what reaches the
+// system is shown by the calls' table, in windows_system_call_fault_test.cpp.)
 TEST_F(WindowsFileSystemTest, ASlotPathOf300CharactersIsWrittenLikeAnyOther) {
     fs::path slot = m_dir.path();
     while (slot.native().size() < 300 - std::wstring(L"\\progress.sav").size()) {

@@ -544,4 +544,23 @@ TEST(WindowsSystemCallFaultTest, TheGamesFileIsNeverOpenedForWriting) {
     }
 }
 
+// Wine opens paths beyond 260 characters without their long form, so a long slot path alone
+// cannot show that the long form is given; the calls made show it.
+TEST(WindowsSystemCallFaultTest, EveryPathIsHandedToWindowsInItsLongForm) {
+    for (const Scenario& scenario : SCENARIOS) {
+        SCOPED_TRACE(scenario.label);
+        std::size_t named = 0;
+        for (const Step& step : clean_run(scenario)) {
+            // A handle's call is noted with the path the handle was opened with.
+            if (step.path.empty()) {
+                continue;
+            }
+            ++named;
+            EXPECT_EQ(step.path.rfind(L"\\\\?\\", 0), 0u)
+                << name_of(step.call) << " was given a path without the \\\\?\\ prefix";
+        }
+        EXPECT_GT(named, 10u);
+    }
+}
+
 } // namespace
