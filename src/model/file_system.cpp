@@ -11,6 +11,13 @@ FileSystem* g_override = nullptr;
 
 } // namespace
 
+void FileSystem::replace(const Path& from, const Path& to, const AttemptCheck& still_unchanged) {
+    if (still_unchanged) {
+        still_unchanged();
+    }
+    rename(from, to);
+}
+
 FileSystem& FileSystem::current() {
     if (g_override != nullptr) {
         return *g_override;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,11 +66,22 @@ public:
     // every byte. Flushed to disk, with the source's permission bits where the file system keeps
     // them. A failure leaves no file.
     virtual void copy_file_durably(const Path& from, const Path& to) = 0;
-    // Flushes an existing file's contents to disk.
+    // Flushes an existing file's contents to disk where that needs no write access to it. On
+    // Windows only a handle open for writing flushes, and holding one would refuse a game that
+    // opens its save deny-write at that moment: there it checks that the file is a regular one
+    // and leaves the flushing to whoever wrote it.
     virtual void flush_file(const Path& path) = 0;
     // Replaces the target in one step; both lie in the same directory. Afterwards the old name
     // is gone, even when both names already were links to one file.
     virtual void rename(const Path& from, const Path& to) = 0;
+    // Run just before each attempt of a replace; it throws to stop the replace, leaving the
+    // target as it is, when the target is no longer what the caller last saw. Empty: no check.
+    using AttemptCheck = std::function<void()>;
+    // As rename, for a target another program may be writing: still_unchanged runs just before
+    // every attempt, each repeat after waiting for another program to let go of the target
+    // included, so that no wait lets a newer target be replaced unseen. This default makes one
+    // attempt; a file system that waits for held files overrides it.
+    virtual void replace(const Path& from, const Path& to, const AttemptCheck& still_unchanged);
     virtual void remove(const Path& path) = 0;
     // Flushes a directory's entries to disk (a no-op where the file system cannot).
     virtual void flush_directory(const Path& directory) = 0;

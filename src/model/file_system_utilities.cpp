@@ -116,16 +116,18 @@ struct Replacement {
     std::optional<FileTime> modification_time;
 };
 
-// Run on the dated temporary file just before it is renamed over the target; throwing from it
-// cancels the replacement.
-using BeforeRename = std::function<void(const Path& temporary)>;
+// Run once on the dated temporary file before the target is replaced; throwing from it cancels
+// the replacement.
+using BeforeReplace = std::function<void(const Path& temporary)>;
 
-// Writes a temporary file, dates it and gives it its owner, runs the step before the rename,
-// renames it over the target and flushes the directory. At every instant the target holds its
-// complete old or its complete new contents. A failure before the rename (any exception) leaves
-// no temporary.
+// Writes a temporary file, dates it and gives it its owner, runs the step before the replace,
+// replaces the target with it, running the check before every attempt (each retry after a wait
+// for another program included), and flushes the directory. At every instant the target holds
+// its complete old or its complete new contents. A failure before the target is replaced (any
+// exception) leaves no temporary.
 void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path& target,
-                        const Replacement& replacement, const BeforeRename& before_rename = {}) {
+                        const Replacement& replacement, const BeforeReplace& before_replace = {},
+                        const FileSystem::AttemptCheck& still_unchanged = {}) {
     const Path temporary = write_temporary(file_system, target, bytes, replacement.permissions);
     try {
         if (replacement.modification_time) {
@@ -134,10 +136,10 @@ void replace_atomically(FileSystem& file_system, const Bytes& bytes, const Path&
         if (replacement.owner) {
             file_system.set_owner(temporary, *replacement.owner);
         }
-        if (before_rename) {
-            before_rename(temporary);
+        if (before_replace) {
+            before_replace(temporary);
         }
-        file_system.rename(temporary, target);
+        file_system.replace(temporary, target, still_unchanged);
     } catch (const FileSystemError& error) {
         discard_temporary(file_system, temporary);
         fail_for(target, error);
@@ -311,34 +313,41 @@ std::string FileSystemUtilities::write_bytearray_to_save_file(const Bytes& bytea
     replacement.modification_time = file_system.now();
 
     std::string mod_name;
+    bool mod_made_now = false;
     // The copy is made once the save's replacement is written and dated, and is named by the time
     // the file system kept for it (FAT rounds it up to an even second), so the save carries the
     // second in its copy's name however the file system rounds and however long the flushes take.
-    const auto keep_copy_then_check = [&](const Path& temporary) {
+    const auto keep_copy = [&](const Path& temporary) {
         const FileTime kept = file_system.modification_time(temporary);
         const BackupSlot slot = backup_slot_for(
             file_system, directory, stem_of(save_file), stamp_of(static_cast<double>(kept.seconds)),
             BackupNames::Kind::modified,
             [&](const Path& taken) { return holds_bytes(file_system, taken, bytearray); });
-        const Path mod_path = directory / path_of_text(slot.name);
         if (!slot.already_there) {
-            replace_atomically(file_system, bytearray, mod_path, Replacement{});
+            replace_atomically(file_system, bytearray, directory / path_of_text(slot.name),
+                               Replacement{});
+            mod_made_now = true;
         }
         mod_name = slot.name;
-        if (!last_check) {
-            return;
-        }
-        try {
-            last_check();
-        } catch (...) {
-            // The save stays as it is, so the copy made for this write was never the save.
-            if (!slot.already_there) {
-                discard_temporary(file_system, mod_path);
-            }
-            throw;
-        }
     };
-    replace_atomically(file_system, bytearray, save_file, replacement, keep_copy_then_check);
+    // Run before every attempt to replace the save, so that no wait for another program lets a
+    // newer save be replaced unseen.
+    FileSystem::AttemptCheck still_unchanged;
+    if (last_check) {
+        still_unchanged = [&] {
+            try {
+                last_check();
+            } catch (...) {
+                // The save stays as it is, so the copy made for this write was never the save.
+                if (mod_made_now) {
+                    discard_temporary(file_system, directory / path_of_text(mod_name));
+                }
+                throw;
+            }
+        };
+    }
+    replace_atomically(file_system, bytearray, save_file, replacement, keep_copy,
+                       still_unchanged);
     return mod_name;
 }
 

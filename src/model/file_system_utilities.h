@@ -18,8 +18,9 @@ class FileSystemUtilities {
 public:
     using Path = std::filesystem::path;
     using Bytes = std::vector<std::uint8_t>;
-    // Run just before the save file is replaced, when everything else of the write is done;
-    // throwing from it cancels the replacement and leaves the save file as it was.
+    // Run just before each attempt to replace the save file, when everything else of the write
+    // is done (again after each wait for another program to let go of it); throwing from it
+    // cancels the replacement and leaves the save file as it was.
     using LastCheck = std::function<void()>;
 
     // How far the save file's time may lie from the time in a .mod copy's name for the copy to
@@ -40,13 +41,13 @@ public:
     // is returned. A save that is a symbolic link is kept from, and beside, the file it leads to.
     static std::string rename_original_save_file(const Path& save_file_abs_path);
     // Writes the save file's replacement and dates it, writes the .mod copy named by the time
-    // the file system kept on the replacement (read back: FAT rounds it), runs last_check, and
-    // replaces the save file (at the file a link leads to, so the link stays a link); returns
-    // the copy's bare name. The copy never replaces a backup: a name holding other bytes gives
-    // way to the next numbered one, one holding these bytes is the copy already. When
-    // last_check throws, the copy this write made is removed, since it never was the save. A
-    // save file that does not exist is created (last_check decides whether it still may be);
-    // a read-only one is refused before anything is written.
+    // the file system kept on the replacement (read back: FAT rounds it), then replaces the save
+    // file (at the file a link leads to, so the link stays a link), running last_check before
+    // every attempt; returns the copy's bare name. The copy never replaces a backup: a name
+    // holding other bytes gives way to the next numbered one, one holding these bytes is the
+    // copy already. When last_check throws, the copy this write made is removed, since it never
+    // was the save. A save file that does not exist is created (last_check decides whether it
+    // still may be); a read-only one is refused before anything is written.
     static std::string write_bytearray_to_save_file(const Bytes& bytearray,
                                                     const Path& save_file_abs_path,
                                                     const LastCheck& last_check = {});

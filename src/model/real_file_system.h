@@ -3,16 +3,19 @@
 #include "model/file_system.h"
 
 // The operating system's file system. One source file per platform implements it, and the build
-// picks one. real_file_system.cpp, for POSIX systems, sends each call through the PosixCalls
-// table (model/posix_calls.h), where a test can make it fail, and repeats interrupted calls.
-// windows_file_system.cpp repeats, for about a second, calls refused while another program
-// holds the file. Every other failure is thrown as a FileSystemError.
+// picks one. platform/posix/real_file_system.cpp sends each call through the PosixCalls table
+// (platform/posix/posix_calls.h), where a test can make it fail, and repeats interrupted calls.
+// platform/windows/windows_file_system.cpp sends each call through the WindowsCalls table
+// (platform/windows/windows_calls.h) and repeats, for about a second, calls refused while
+// another program holds the file, a replace with the caller's check before every attempt.
+// Every other failure is thrown as a FileSystemError.
 class RealFileSystem : public FileSystem {
 public:
     Bytes read_file(const Path& path) override;
     void write_new_file_durably(const Path& path, const Bytes& bytes,
                                 std::filesystem::perms permissions) override;
     void rename(const Path& from, const Path& to) override;
+    void replace(const Path& from, const Path& to, const AttemptCheck& still_unchanged) override;
     void copy_file_durably(const Path& from, const Path& to) override;
     void flush_file(const Path& path) override;
     void remove(const Path& path) override;

@@ -35,9 +35,8 @@ bool same_file_state(const FileSystem::FileStatus& a, const FileSystem::FileStat
            a.modified == b.modified;
 }
 
-SaveFingerprint fingerprint_of(const FileSystem::FileStatus& status, const Bytes& bytes) {
-    return SaveFingerprint{status.device, status.inode, status.size, status.modified,
-                           SaveFileStore::hash_of(bytes)};
+SaveFingerprint fingerprint_of(const FileSystem::FileStatus& status, std::uint64_t hash) {
+    return SaveFingerprint{status.device, status.inode, status.size, status.modified, hash};
 }
 
 // The .mod copy of this tool's beside the file on disk that holds its very same bytes (this tool
@@ -139,9 +138,12 @@ SaveFileContents SaveFileStore::read_save_file(const Path& save_file_abs_path) {
     for (int attempt = 1; attempt <= READ_ATTEMPTS; ++attempt) {
         const FileSystem::FileStatus before = file_system.status(save_file_abs_path);
         Bytes bytes = file_system.read_file(save_file_abs_path);
+        const std::uint64_t hash = hash_of(bytes);
+        // The status comes last, after the hashing: when this read is the check before a
+        // replace, only the replace itself is left between the check and the rename.
         const FileSystem::FileStatus after = file_system.status(save_file_abs_path);
         if (same_file_state(before, after) && bytes.size() == after.size) {
-            const SaveFingerprint fingerprint = fingerprint_of(after, bytes);
+            const SaveFingerprint fingerprint = fingerprint_of(after, hash);
             return SaveFileContents{std::move(bytes), fingerprint};
         }
         // The game is saving: give it a moment to finish.
@@ -179,7 +181,8 @@ SaveWrite SaveFileStore::write_save_file(const Bytes& bytes, const Path& save_fi
             original_kept(*written.orig_name);
         }
     }
-    // The game may save while the copies are written; then the save file is left alone.
+    // The game may save while the copies are written, or while the replace waits for it to
+    // let go of the file; then the save file is left alone.
     const auto still_as_opened = [&] {
         const SaveFileContents now = read_save_file(save_file);
         if (now.fingerprint != expected) {
@@ -188,7 +191,7 @@ SaveWrite SaveFileStore::write_save_file(const Bytes& bytes, const Path& save_fi
     };
     written.mod_name =
         FileSystemUtilities::write_bytearray_to_save_file(bytes, save_file, still_as_opened);
-    written.fingerprint = fingerprint_of(file_system.status(save_file), bytes);
+    written.fingerprint = fingerprint_of(file_system.status(save_file), hash_of(bytes));
     return written;
 }
 

@@ -4,7 +4,8 @@
 // file data not flushed is lost. In every such state progress.sav is complete, old or new, and
 // the game's bytes survive in it or in a backup; once the store has said it kept the original,
 // that .orig holds it; the save never holds the new bytes without their .mod copy; and once the
-// write has returned, progress.sav and its copy hold the new bytes.
+// write has returned, progress.sav and its copy hold the new bytes. The same scenarios run under
+// the POSIX rules of what is durable and under the Windows ones.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -43,6 +44,7 @@ struct Scenario {
     std::string label;
     bool game_wrote_the_save; // else this tool wrote it, and its .mod copy lies beside it
     int older_backups_of_each_kind;
+    PowerCutFileSystem::Rules rules = PowerCutFileSystem::Rules::posix;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* os) {
@@ -58,6 +60,7 @@ protected:
 
     void SetUp() override {
         const Scenario& scenario = GetParam();
+        disk.rules = scenario.rules;
         disk.add_directory("/saves");
         disk.add_directory(SLOT);
         if (scenario.game_wrote_the_save) {
@@ -125,9 +128,16 @@ TEST_P(PowerCutTest, EveryCutLeavesACompleteSaveAndTheOriginal) {
             ++states;
             const auto save = recovery.find(SAVE);
             ASSERT_NE(save, recovery.end()) << "progress.sav is gone";
-            ASSERT_TRUE(save->second == original || save->second == written)
+            // Where the game's file is not flushed for it (Windows), a cut finds the save as the
+            // game itself left it on disk, as a cut without the store would; before the store
+            // has kept the game's bytes, they are then lost as they would be without it.
+            const bool as_the_game_left_it =
+                GetParam().rules == PowerCutFileSystem::Rules::windows && save->second == previous;
+            ASSERT_TRUE(save->second == original || save->second == written || as_the_game_left_it)
                 << "progress.sav is not a complete save (" << save->second.size() << " bytes)";
-            ASSERT_TRUE(original_survives(recovery)) << "the game's original is lost";
+            ASSERT_TRUE(original_survives(recovery) ||
+                        (as_the_game_left_it && steps_done < steps_when_kept))
+                << "the game's original is lost";
             if (steps_done >= steps_when_kept) {
                 const auto kept = recovery.find(SLOT / kept_name);
                 ASSERT_TRUE(kept != recovery.end() && kept->second == original)
@@ -144,7 +154,7 @@ TEST_P(PowerCutTest, EveryCutLeavesACompleteSaveAndTheOriginal) {
         }
     }
     // A cut must have found unflushed changes, or this test proves nothing.
-    EXPECT_GE(pending_most, 2u);
+    EXPECT_GE(pending_most, GetParam().rules == PowerCutFileSystem::Rules::posix ? 2u : 1u);
     std::cout << GetParam().label << ": " << disk.moments().size() << " cut points, " << states
               << " states after a cut checked" << std::endl;
 }
@@ -152,7 +162,11 @@ TEST_P(PowerCutTest, EveryCutLeavesACompleteSaveAndTheOriginal) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, PowerCutTest,
                          ::testing::Values(Scenario{"GameWrote", true, 0},
                                            Scenario{"GameWroteWithOlderBackups", true, 4},
-                                           Scenario{"WrittenByThisTool", false, 4}),
+                                           Scenario{"WrittenByThisTool", false, 4},
+                                           Scenario{"GameWroteWindowsRules", true, 4,
+                                                    PowerCutFileSystem::Rules::windows},
+                                           Scenario{"WrittenByThisToolWindowsRules", false, 4,
+                                                    PowerCutFileSystem::Rules::windows}),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
                              return info.param.label;
                          });

@@ -205,6 +205,73 @@ TEST_F(SaveFileStoreTest, ACreatedSaveNeverReplacesOneThatAppearedMeanwhile) {
     EXPECT_EQ(names_in(other.path()), std::set<std::string>{"progress.sav"});
 }
 
+// Replaces the file with a new one, as a game that saves by writing a new file and renaming it
+// over its save does.
+void write_by_replacing(const fs::path& path, const Bytes& bytes) {
+    const fs::path fresh = path.parent_path() / "game-writing.tmp";
+    write_in_place(fresh, bytes);
+    fs::rename(fresh, path);
+}
+
+// While the replace waits for another program (the game) to let go of progress.sav, that
+// program may save: every attempt checks again, so its save is never replaced unseen.
+TEST_F(SaveFileStoreTest, AGameSavingWhileItHoldsTheSaveIsNeverReplaced) {
+    enum class Game { releases, saves_in_place, saves_by_replacing, never_releases };
+    struct Case {
+        const char* label;
+        int refusals;
+        Game game;
+    };
+    const std::vector<Case> cases = {
+        {"released after a few waits", 3, Game::releases},
+        {"saves in place while holding it", 5, Game::saves_in_place},
+        {"saves by replacing it while holding it", 5, Game::saves_by_replacing},
+        {"holds it for good", 1000, Game::never_releases},
+    };
+    const Bytes newer = save_with_arrows(50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        write_in_place(m_save, m_game);
+        set_time(m_save, GAME_TIME);
+        const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+        FaultyFileSystem faulty;
+        const FileSystem::Override installed(faulty);
+        faulty.hold(m_save, c.refusals, [&](int refusal) {
+            // The game saves during the second wait, when the store has checked once already.
+            if (refusal == 2 && c.game == Game::saves_in_place) {
+                write_in_place(m_save, newer);
+            } else if (refusal == 2 && c.game == Game::saves_by_replacing) {
+                write_by_replacing(m_save, newer);
+            }
+        });
+        try {
+            SaveFileStore::write_save_file(m_changed, m_save, opened.fingerprint);
+            EXPECT_EQ(c.game, Game::releases) << "written over a held save";
+            EXPECT_EQ(read_bytes(m_save), m_changed);
+        } catch (const SaveChangedError&) {
+            // The controller tells the user the game saved and applies the changes again.
+            EXPECT_TRUE(c.game == Game::saves_in_place || c.game == Game::saves_by_replacing);
+            EXPECT_EQ(read_bytes(m_save), newer);
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(c.game, Game::never_releases) << error.what();
+            EXPECT_EQ(error.action(), FileSystemError::COULD_NOT_REPLACE);
+            EXPECT_EQ(error.code(), std::errc::device_or_resource_busy);
+            EXPECT_EQ(read_bytes(m_save), m_game);
+        }
+        // The game's earlier save is kept as a backup either way.
+        const fs::path orig = m_dir.path() / FileSystemUtilities::_backup_name_for_original_file(
+                                                 "progress", GAME_TIME);
+        EXPECT_EQ(read_bytes(orig), m_game);
+        for (const std::string& name : names_in(m_dir.path())) {
+            EXPECT_NE(name.front(), '.') << "temporary file left: " << name;
+            if (name.find(".mod") != std::string::npos) {
+                fs::remove(m_dir.path() / name);
+            }
+        }
+        fs::remove(orig);
+    }
+}
+
 // ---- Whose file is it ----
 
 TEST_F(SaveFileStoreTest, AGameSaveWithinASecondOfAnOldCopyGetsItsOrig) {

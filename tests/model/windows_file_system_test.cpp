@@ -1,15 +1,19 @@
-// What the store does on Windows only: another program holding the save, hidden temporary
-// files, the read-only attribute for permission bits, times in 100-nanosecond steps, files
-// told apart by volume and index, and no owners.
+// What the store does on Windows only: another program holding the save (and saving while it
+// does), hidden temporary files that never hide the save, paths beyond 260 characters, the
+// read-only attribute for permission bits, times in 100-nanosecond steps, files told apart by
+// volume and index, and no owners.
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/real_file_system.h"
+#include "model/save_file_store.h"
+#include "support/faulty_file_system.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +112,102 @@ TEST_F(WindowsFileSystemTest, ASaveReleasedWithinTheRetriesIsWritten) {
     EXPECT_EQ(read_bytes(m_save), m_new);
 }
 
+// The race: the game opens progress.sav for writing (reading shared) just as the store
+// replaces it, saves 300 ms later and closes it. The replace waits for it, looks again before
+// the next attempt, and leaves the game's save alone.
+TEST_F(WindowsFileSystemTest, AGameThatSavesWhileTheReplaceWaitsIsNeverOverwritten) {
+    const SaveFileContents opened = SaveFileStore::read_save_file(m_save);
+    const Bytes newer{5, 5, 5, 5, 5, 5};
+    std::jthread game;
+    FaultyFileSystem faulty;
+    const FileSystem::Override installed(faulty);
+    faulty.before(
+        FaultyFileSystem::Operation::rename, 1,
+        [&] {
+            const HANDLE file =
+                ::CreateFileW(m_save.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(file, INVALID_HANDLE_VALUE) << ::GetLastError();
+            game = std::jthread([file, &newer] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                DWORD written = 0;
+                ::WriteFile(file, newer.data(), static_cast<DWORD>(newer.size()), &written,
+                            nullptr);
+                ::SetEndOfFile(file);
+                ::CloseHandle(file);
+            });
+        },
+        FaultyFileSystem::path_contains(".progress.sav.tmp-"));
+
+    EXPECT_THROW(SaveFileStore::write_save_file(m_new, m_save, opened.fingerprint),
+                 SaveChangedError);
+    game.join();
+
+    EXPECT_EQ(read_bytes(m_save), newer);
+    EXPECT_EQ(attributes_of(m_save) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    for (const std::string& name : names_in(m_dir.path())) {
+        EXPECT_NE(name.front(), '.') << "a temporary file was left: " << name;
+    }
+}
+
+// A hidden save cannot be rewritten by a game that creates it anew (CREATE_ALWAYS fails on a
+// hidden file), so it must not be hidden at any moment of a write.
+TEST_F(WindowsFileSystemTest, TheSaveIsNeverHiddenWhileItIsReplaced) {
+    std::atomic<bool> writing = true;
+    std::atomic<int> looks = 0;
+    std::atomic<int> seen_hidden = 0;
+    std::jthread watcher([&] {
+        while (writing) {
+            const DWORD attributes = attributes_of(m_save);
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN)) {
+                ++seen_hidden;
+            }
+            ++looks;
+        }
+    });
+    for (int write = 0; write < 200; ++write) {
+        FileSystemUtilities::write_file_atomically(write % 2 == 0 ? m_new : m_old, m_save);
+    }
+    writing = false;
+    watcher.join();
+    EXPECT_EQ(seen_hidden, 0) << "in " << looks << " looks";
+    EXPECT_GT(looks, 200);
+}
+
+// A slot's path of 300 characters: each call is given the path's \\?\ form, which has no
+// 260-character limit. (Wine keeps no such limit either; that the long form is what reaches the
+// system is shown by the calls' table, in windows_system_call_fault_test.cpp.)
+TEST_F(WindowsFileSystemTest, ASlotPathOf300CharactersIsWrittenLikeAnyOther) {
+    fs::path slot = m_dir.path();
+    while (slot.native().size() < 300 - std::wstring(L"\\progress.sav").size()) {
+        slot /= std::wstring(40, L'd');
+        ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + slot.native()).c_str(), nullptr))
+            << ::GetLastError();
+    }
+    const fs::path save = slot / L"progress.sav";
+    ASSERT_GE(save.native().size(), 300u);
+    RealFileSystem file_system;
+    file_system.write_new_file_durably(save, m_old, fs::perms::unknown);
+    file_system.set_modification_time(save, {1686839131, 0});
+
+    const SaveFileContents opened = SaveFileStore::read_save_file(save);
+    const SaveWrite written = SaveFileStore::write_save_file(m_new, save, opened.fingerprint);
+    SaveFileStore::delete_old_backups(save, written);
+
+    EXPECT_EQ(file_system.read_file(save), m_new);
+    ASSERT_TRUE(written.orig_name.has_value());
+    EXPECT_EQ(file_system.read_file(slot / *written.orig_name), m_old);
+    EXPECT_EQ(file_system.list_directory(slot).size(), 3u); // the save, its .orig and .mod
+    EXPECT_TRUE(FileSystemUtilities::does_save_file_match_a_mod_file(save));
+    for (const std::string& name : file_system.list_directory(slot)) {
+        file_system.remove(slot / name);
+    }
+    for (fs::path directory = slot; directory != m_dir.path();
+         directory = directory.parent_path()) {
+        ::RemoveDirectoryW((L"\\\\?\\" + directory.native()).c_str());
+    }
+}
+
 TEST_F(WindowsFileSystemTest, TemporaryNamesAreHiddenAndPlainNamesAreNot) {
     RealFileSystem file_system;
     const fs::path temporary = m_dir.path() / ".progress.sav.tmp-abcdef";
@@ -187,8 +287,8 @@ TEST_F(WindowsFileSystemTest, ACopyIsAFileOfItsOwnWithTheTimeReadOnlyAndHiddenAt
     EXPECT_EQ(file_system.modification_time(copy), file_system.modification_time(m_save));
     EXPECT_NE(attributes_of(copy) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_NE(attributes_of(copy) & FILE_ATTRIBUTE_HIDDEN, 0u);
-    // A read-only file is flushed without complaint, and deleted like any other, as a backup
-    // being pruned is on POSIX systems.
+    // A read-only file is flushed without complaint (nothing opens it for writing), and
+    // deleted like any other, as a backup being pruned is on POSIX systems.
     EXPECT_NO_THROW(file_system.flush_file(copy));
     file_system.remove(copy);
     EXPECT_FALSE(fs::exists(copy));

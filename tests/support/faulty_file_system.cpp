@@ -1,6 +1,7 @@
 #include "support/faulty_file_system.h"
 
 #include "model/file_system_error.h"
+#include "model/held_file_retry.h"
 
 #include <system_error>
 #include <utility>
@@ -59,7 +60,12 @@ void FaultyFileSystem::before(Operation operation, std::size_t nth_call,
     m_plans.push_back(Plan{operation, nth_call, 0, std::move(filter), std::move(action)});
 }
 
+void FaultyFileSystem::hold(const Path& path, int refusals, std::function<void(int)> while_held) {
+    m_hold = Hold{path, refusals, std::move(while_held)};
+}
+
 void FaultyFileSystem::clear() {
+    m_hold.reset();
     m_plans.clear();
     m_calls.fill(0);
     m_fired = 0;
@@ -105,6 +111,37 @@ void FaultyFileSystem::write_new_file_durably(const Path& path, const Bytes& byt
 void FaultyFileSystem::rename(const Path& from, const Path& to) {
     enter(Operation::rename, FileSystemError::COULD_NOT_RENAME, from, to);
     m_real.rename(from, to);
+}
+
+void FaultyFileSystem::replace(const Path& from, const Path& to,
+                               const AttemptCheck& still_unchanged) {
+    enter(Operation::rename, FileSystemError::COULD_NOT_RENAME, from, to);
+    if (!m_hold || m_hold->path != to) {
+        m_real.replace(from, to, still_unchanged);
+        return;
+    }
+    const int error = HeldFileRetry::repeat(
+        [&] {
+            if (m_hold->refused < m_hold->refusals) {
+                ++m_hold->refused;
+                if (m_hold->while_held) {
+                    m_hold->while_held(m_hold->refused);
+                }
+                return EBUSY;
+            }
+            m_real.rename(from, to);
+            return 0;
+        },
+        [](int result) { return result == EBUSY; },
+        [&] {
+            if (still_unchanged) {
+                still_unchanged();
+            }
+        });
+    if (error != 0) {
+        throw FileSystemError(FileSystemError::COULD_NOT_RENAME, from,
+                              std::error_code(error, std::generic_category()));
+    }
 }
 
 void FaultyFileSystem::copy_file_durably(const Path& from, const Path& to) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -79,6 +80,12 @@ public:
     // two steps of the store.
     void before(Operation operation, std::size_t nth_call, std::function<void()> action,
                 PathFilter filter = {});
+    // Acts as Windows does while another program holds `path` open without sharing it: the
+    // next `refusals` attempts to replace it are refused as held ("another program has the
+    // file open", EBUSY) and repeated by the Windows file system's rule (HeldFileRetry), with
+    // the caller's check before every attempt. `while_held` runs after each refusal, with the
+    // number of the refusal: how a test lets "the game" save while it holds the file.
+    void hold(const Path& path, int refusals, std::function<void(int)> while_held = {});
     // Drops every plan and resets the call counts.
     void clear();
     // Calls of the operation since construction or the last clear, failed ones included.
@@ -90,6 +97,7 @@ public:
     void write_new_file_durably(const Path& path, const Bytes& bytes,
                                 std::filesystem::perms permissions) override;
     void rename(const Path& from, const Path& to) override;
+    void replace(const Path& from, const Path& to, const AttemptCheck& still_unchanged) override;
     void copy_file_durably(const Path& from, const Path& to) override;
     void flush_file(const Path& path) override;
     void remove(const Path& path) override;
@@ -119,8 +127,16 @@ private:
     void enter(Operation operation, const char* action, const Path& path,
                const Path& second_path = Path());
 
+    struct Hold {
+        Path path;
+        int refusals = 0;
+        std::function<void(int)> while_held;
+        int refused = 0;
+    };
+
     RealFileSystem m_real;
     std::vector<Plan> m_plans;
+    std::optional<Hold> m_hold;
     std::array<std::size_t, all_operations.size()> m_calls{};
     std::size_t m_fired = 0;
 };

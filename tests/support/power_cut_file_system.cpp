@@ -149,7 +149,9 @@ void PowerCutFileSystem::copy_file_durably(const Path& from, const Path& to) {
 
 void PowerCutFileSystem::flush_file(const Path& path) {
     File& file = file_at(path, FileSystemError::COULD_NOT_FLUSH);
-    file.durable = file.data;
+    if (rules == Rules::posix) {
+        file.durable = file.data;
+    }
     record("flush_file " + path.string());
 }
 
@@ -162,6 +164,13 @@ void PowerCutFileSystem::rename(const Path& from, const Path& to) {
     m_entries.erase(entry);
     m_entries[normal(to)] = id;
     m_pending.push_back(EntryChange{normal(to), id, normal(from)});
+    if (rules == Rules::windows) {
+        // Written through: the journal is on disk up to and with this rename.
+        for (const EntryChange& change : m_pending) {
+            apply(m_durable_entries, change);
+        }
+        m_pending.clear();
+    }
     record("rename " + from.string() + " -> " + to.string());
 }
 
@@ -174,6 +183,10 @@ void PowerCutFileSystem::remove(const Path& path) {
 }
 
 void PowerCutFileSystem::flush_directory(const Path& directory) {
+    if (rules == Rules::windows) {
+        record("flush_directory (nothing on Windows) " + directory.string());
+        return;
+    }
     const Path flushed = normal(directory);
     std::vector<EntryChange> still_pending;
     for (const EntryChange& change : m_pending) {

@@ -19,6 +19,14 @@
 //   flushed that directory; until then a cut may have kept any of the changes made since, in
 //   any combination (each change whole: a rename never half done);
 // - modification times, permissions and owners count as durable at once.
+// Those are the POSIX rules. Under the Windows rules (NTFS, as the Windows file system uses it):
+// - flush_file makes nothing durable: only a handle open for writing flushes, and the Windows
+//   file system holds none on the game's file;
+// - flush_directory does nothing: Windows has no such call;
+// - a rename is made with MOVEFILE_WRITE_THROUGH, so it is durable when it returns, and with it
+//   every change to a directory made before it: NTFS journals the changes to its directories
+//   (not file data) and writes the journal in order;
+// - file data is durable only where a new file was flushed, as under the POSIX rules.
 // After every call that changes anything, it records the moment: what a cut then could leave.
 // Install it with FileSystem::Override.
 class PowerCutFileSystem : public FileSystem {
@@ -53,6 +61,9 @@ public:
     const std::vector<Moment>& moments() const { return m_moments; }
     // Every state a cut at this moment may leave: one for each combination of pending changes.
     static std::vector<Recovery> recoveries(const Moment& moment);
+
+    enum class Rules { posix, windows };
+    Rules rules = Rules::posix;
 
     // False only to check by hand that the power-cut test relies on the durability of new
     // files, which the real file system gives with a flush before its call returns.

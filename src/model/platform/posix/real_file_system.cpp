@@ -399,6 +399,15 @@ void RealFileSystem::rename(const Path& from, const Path& to) {
     }
 }
 
+void RealFileSystem::replace(const Path& from, const Path& to,
+                             const AttemptCheck& still_unchanged) {
+    // A POSIX rename never waits for another program, so one check is the last one.
+    if (still_unchanged) {
+        still_unchanged();
+    }
+    rename(from, to);
+}
+
 void RealFileSystem::remove(const Path& path) {
     if (const int error = os_unlink(path.c_str())) {
         fail(FileSystemError::COULD_NOT_DELETE, path, error);

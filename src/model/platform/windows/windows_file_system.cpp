@@ -1,16 +1,23 @@
 // The Windows form of RealFileSystem (the POSIX form is real_file_system.cpp; CMake builds one).
 //
-// Paths are passed to the wide-character calls as they are (std::filesystem::path is UTF-16 on
-// Windows), so any name works. Names handed back as text are UTF-8.
+// Paths are passed to the wide-character calls in their long form (std::filesystem::path is
+// UTF-16 on Windows), so any name of any length works. Names handed back as text are UTF-8.
+// Every Win32 call goes through the WindowsCalls table (windows_calls.h), where a test can make
+// it fail.
 //
 // The game, the emulator or a virus scanner may hold a save open without sharing it; Windows
 // then refuses to open, replace or delete it ("sharing violation"). Such calls are repeated for
-// about a second before the failure is reported, and the report says that another program has
-// the file open.
+// about a second (HeldFileRetry) before the failure is reported, and the report says that
+// another program has the file open. Only the replace can change a file the game writes, and it
+// runs the caller's check before every attempt: a game that saved while it waited is seen. The
+// other repeated calls read or examine a file, create a new name or delete one of this tool's
+// own files.
 
 #include "model/real_file_system.h"
 
 #include "model/file_system_error.h"
+#include "model/held_file_retry.h"
+#include "model/platform/windows/windows_calls.h"
 
 #include <windows.h>
 
@@ -23,6 +30,56 @@
 #include <vector>
 
 namespace {
+
+constexpr WindowsCalls SYSTEM_CALLS = {
+    ::CreateFileW,
+    ::CloseHandle,
+    ::ReadFile,
+    ::WriteFile,
+    ::FlushFileBuffers,
+    ::GetFileType,
+    ::GetFileInformationByHandle,
+    ::SetFileInformationByHandle,
+    ::SetFileTime,
+    ::MoveFileExW,
+    ::DeleteFileW,
+    ::GetFileAttributesW,
+    ::SetFileAttributesW,
+    ::GetFinalPathNameByHandleW,
+    ::FindFirstFileExW,
+    ::FindNextFileW,
+};
+
+const WindowsCalls* g_calls = &SYSTEM_CALLS;
+
+const WindowsCalls& sys() {
+    return *g_calls;
+}
+
+// ---- Paths ----
+
+// The form the wide-character calls take at any length: an absolute path gets the \\?\ prefix
+// (\\?\UNC\ for a network share), which lifts the 260-character limit. Such a path is taken
+// literally, so it is made absolute, normal and backslashed first, as Windows would have made it.
+std::wstring long_form(const std::filesystem::path& path) {
+    const std::wstring& given = path.native();
+    if (given.rfind(L"\\\\?\\", 0) == 0 || given.rfind(L"\\\\.\\", 0) == 0) {
+        return given;
+    }
+    std::error_code failed;
+    std::filesystem::path full =
+        path.is_absolute() ? path : std::filesystem::absolute(path, failed);
+    if (failed || !full.is_absolute()) {
+        return given; // left for the call to refuse as it would
+    }
+    full = full.lexically_normal();
+    full.make_preferred();
+    const std::wstring& text = full.native();
+    if (text.rfind(L"\\\\", 0) == 0) {
+        return L"\\\\?\\UNC\\" + text.substr(2);
+    }
+    return L"\\\\?\\" + text;
+}
 
 // ---- Errors ----
 
@@ -85,7 +142,7 @@ public:
         if (!valid()) {
             return 0;
         }
-        const BOOL closed = ::CloseHandle(m_handle);
+        const BOOL closed = sys().close_handle(m_handle);
         m_handle = INVALID_HANDLE_VALUE;
         return closed ? 0 : ::GetLastError();
     }
@@ -94,22 +151,10 @@ private:
     HANDLE m_handle;
 };
 
-// Repeats a call while another program holds the file: twenty tries over about a second.
-// The call returns 0 on success or the system's error; the last error is returned.
+// Repeats a call that changes no existing file of the game's while another program holds the
+// file. The call returns 0 on success or the system's error; the last error is returned.
 template <typename Call> DWORD retrying_sharing_violations(Call call) {
-    constexpr int attempts = 20;
-    constexpr DWORD pause_milliseconds = 50;
-    DWORD error = 0;
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        error = call();
-        if (!is_sharing_violation(error)) {
-            break;
-        }
-        if (attempt < attempts) {
-            ::Sleep(pause_milliseconds);
-        }
-    }
-    return error;
+    return HeldFileRetry::repeat(call, is_sharing_violation, [] {});
 }
 
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -118,7 +163,8 @@ constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 DWORD os_open(const std::filesystem::path& path, DWORD access, DWORD share, DWORD disposition,
               DWORD flags, HANDLE& handle) {
     return retrying_sharing_violations([&]() -> DWORD {
-        handle = ::CreateFileW(path.c_str(), access, share, nullptr, disposition, flags, nullptr);
+        handle = sys().create_file(long_form(path).c_str(), access, share, nullptr, disposition,
+                                   flags, nullptr);
         return handle == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
     });
 }
@@ -132,7 +178,7 @@ DWORD os_examine(const std::filesystem::path& path, BY_HANDLE_FILE_INFORMATION& 
         return error;
     }
     Handle handle(raw);
-    return ::GetFileInformationByHandle(handle.get(), &info) ? 0 : ::GetLastError();
+    return sys().get_file_information_by_handle(handle.get(), &info) ? 0 : ::GetLastError();
 }
 
 // A path that resolves to nothing: missing, under a missing directory, or a link loop.
@@ -146,7 +192,7 @@ bool names_nothing(DWORD error) {
 // name itself answer for all but links, without opening the file: a search of a large folder
 // asks this of every entry.
 DWORD attributes_of(const std::filesystem::path& path) {
-    const DWORD own = ::GetFileAttributesW(path.c_str());
+    const DWORD own = sys().get_file_attributes(long_form(path).c_str());
     if (own == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
         if (names_nothing(error)) {
@@ -217,7 +263,7 @@ bool is_hidden_name(const std::filesystem::path& path) {
 }
 
 DWORD os_set_hidden(const std::filesystem::path& path, bool hidden) {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const DWORD attributes = sys().get_file_attributes(long_form(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return ::GetLastError();
     }
@@ -226,7 +272,7 @@ DWORD os_set_hidden(const std::filesystem::path& path, bool hidden) {
     if (wanted == attributes) {
         return 0;
     }
-    return ::SetFileAttributesW(path.c_str(), wanted) ? 0 : ::GetLastError();
+    return sys().set_file_attributes(long_form(path).c_str(), wanted) ? 0 : ::GetLastError();
 }
 
 bool same_file(const std::filesystem::path& first, const std::filesystem::path& second) {
@@ -239,36 +285,65 @@ bool same_file(const std::filesystem::path& first, const std::filesystem::path& 
 
 // True when another program has the file open without letting it be deleted or replaced.
 bool is_held_open(const std::filesystem::path& path) {
-    const HANDLE handle = ::CreateFileW(path.c_str(), DELETE, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = sys().create_file(long_form(path).c_str(), DELETE, SHARE_ALL, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return is_sharing_violation(::GetLastError());
     }
-    ::CloseHandle(handle);
+    sys().close_handle(handle);
     return false;
 }
 
 DWORD os_delete(const std::filesystem::path& path) {
     return retrying_sharing_violations([&]() -> DWORD {
-        if (::DeleteFileW(path.c_str())) {
+        if (sys().delete_file(long_form(path).c_str())) {
             return 0;
         }
         const DWORD error = ::GetLastError();
         // A read-only file can be deleted on POSIX systems, and so it is here: the attribute
         // guards the contents, not the name.
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        const DWORD attributes = sys().get_file_attributes(long_form(path).c_str());
         if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES ||
             (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
-            !::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+            !sys().set_file_attributes(long_form(path).c_str(),
+                                       attributes & ~FILE_ATTRIBUTE_READONLY)) {
             return error;
         }
-        if (::DeleteFileW(path.c_str())) {
+        if (sys().delete_file(long_form(path).c_str())) {
             return 0;
         }
         const DWORD second_error = ::GetLastError();
-        ::SetFileAttributesW(path.c_str(), attributes);
+        sys().set_file_attributes(long_form(path).c_str(), attributes);
         return second_error;
     });
+}
+
+// 0 when the handle is a file on a disk; ERROR_INVALID_FUNCTION for a device or pipe; or the
+// system's error where it could not tell.
+DWORD refusal_of_file_type(HANDLE handle) {
+    const DWORD type = sys().get_file_type(handle);
+    if (type == FILE_TYPE_DISK) {
+        return 0;
+    }
+    const DWORD error = type == FILE_TYPE_UNKNOWN ? ::GetLastError() : 0;
+    return error != 0 ? error : ERROR_INVALID_FUNCTION;
+}
+
+// Refuses what is not a regular file on a disk, or fails with the reason it could not be told.
+void require_regular(HANDLE handle, const char* action, const std::filesystem::path& path,
+                     BY_HANDLE_FILE_INFORMATION& info) {
+    if (const DWORD error = refusal_of_file_type(handle)) {
+        if (error != ERROR_INVALID_FUNCTION) {
+            fail(action, path, error);
+        }
+        refuse(action, path, error, FileSystemError::not_a_regular_file_reason());
+    }
+    if (!sys().get_file_information_by_handle(handle, &info)) {
+        fail(action, path, ::GetLastError());
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
+    }
 }
 
 std::uint64_t size_of(const BY_HANDLE_FILE_INFORMATION& info) {
@@ -288,15 +363,7 @@ HANDLE open_regular_for_reading(const std::filesystem::path& path, const char* a
         fail(action, path, error);
     }
     Handle handle(raw);
-    if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
-        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
-    }
-    if (!::GetFileInformationByHandle(handle.get(), &info)) {
-        fail(action, path, ::GetLastError());
-    }
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        refuse(action, path, ERROR_INVALID_FUNCTION, FileSystemError::not_a_regular_file_reason());
-    }
+    require_regular(handle.get(), action, path, info);
     if (size_of(info) > FileSystem::MAX_READ_SIZE) {
         refuse(action, path, ERROR_FILE_TOO_LARGE,
                FileSystemError::too_large_reason(size_of(info), FileSystem::MAX_READ_SIZE));
@@ -325,7 +392,8 @@ HANDLE create_new_for_writing(const std::filesystem::path& path, const char* act
 void discard_new_file(Handle& handle) {
     FILE_DISPOSITION_INFO dispose{};
     dispose.DeleteFile = TRUE;
-    ::SetFileInformationByHandle(handle.get(), FileDispositionInfo, &dispose, sizeof dispose);
+    sys().set_file_information_by_handle(handle.get(), FileDispositionInfo, &dispose,
+                                         sizeof dispose);
     handle.close();
 }
 
@@ -336,7 +404,7 @@ DWORD write_all(HANDLE handle, const std::uint8_t* data, std::size_t size) {
         constexpr std::size_t most = 1u << 30;
         const DWORD part = static_cast<DWORD>(std::min(size - done, most));
         DWORD written = 0;
-        if (!::WriteFile(handle, data + done, part, &written, nullptr)) {
+        if (!sys().write_file(handle, data + done, part, &written, nullptr)) {
             return ::GetLastError();
         }
         if (written == 0) {
@@ -358,6 +426,22 @@ std::filesystem::perms permissions_from(DWORD attributes) {
 
 } // namespace
 
+const WindowsCalls& WindowsCalls::system() {
+    return SYSTEM_CALLS;
+}
+
+const WindowsCalls& WindowsCalls::current() {
+    return *g_calls;
+}
+
+WindowsCalls::Override::Override(const WindowsCalls& replacement) : m_previous(g_calls) {
+    g_calls = &replacement;
+}
+
+WindowsCalls::Override::~Override() {
+    g_calls = m_previous;
+}
+
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
     BY_HANDLE_FILE_INFORMATION info{};
     Handle handle(open_regular_for_reading(path, FileSystemError::COULD_NOT_READ, info));
@@ -373,7 +457,7 @@ FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
         }
         bytes.resize(used + chunk);
         DWORD got = 0;
-        if (!::ReadFile(handle.get(), bytes.data() + used, chunk, &got, nullptr)) {
+        if (!sys().read_file(handle.get(), bytes.data() + used, chunk, &got, nullptr)) {
             fail(FileSystemError::COULD_NOT_READ, path, ::GetLastError());
         }
         bytes.resize(used + got);
@@ -401,7 +485,7 @@ void RealFileSystem::write_new_file_durably(const Path& path, const Bytes& bytes
     if (const DWORD error = write_all(handle.get(), bytes.data(), bytes.size())) {
         give_up(FileSystemError::COULD_NOT_WRITE, error);
     }
-    if (!::FlushFileBuffers(handle.get())) {
+    if (!sys().flush_file_buffers(handle.get())) {
         give_up(FileSystemError::COULD_NOT_FLUSH, ::GetLastError());
     }
     if (const DWORD error = handle.close()) {
@@ -424,8 +508,8 @@ void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
     std::vector<std::uint8_t> buffer(1 << 16);
     for (;;) {
         DWORD got = 0;
-        if (!::ReadFile(source.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
-                        nullptr)) {
+        if (!sys().read_file(source.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got,
+                             nullptr)) {
             give_up(FileSystemError::COULD_NOT_COPY, ::GetLastError());
         }
         if (got == 0) {
@@ -435,10 +519,10 @@ void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
             give_up(FileSystemError::COULD_NOT_COPY, error);
         }
     }
-    if (!::SetFileTime(target.get(), nullptr, nullptr, &info.ftLastWriteTime)) {
+    if (!sys().set_file_time(target.get(), nullptr, nullptr, &info.ftLastWriteTime)) {
         give_up(FileSystemError::COULD_NOT_COPY, ::GetLastError());
     }
-    if (!::FlushFileBuffers(target.get())) {
+    if (!sys().flush_file_buffers(target.get())) {
         give_up(FileSystemError::COULD_NOT_FLUSH, ::GetLastError());
     }
     source.close();
@@ -449,64 +533,64 @@ void RealFileSystem::copy_file_durably(const Path& from, const Path& to) {
 }
 
 void RealFileSystem::flush_file(const Path& path) {
-    // Windows flushes only through a handle open for writing. Sharing everything lets the game
-    // go on with the file meanwhile; a program that shares nothing is waited for, as elsewhere.
+    // Only a handle open for writing flushes, and holding one on the game's save could refuse
+    // the game's own save. The store needs none: the copy it keeps is flushed on its own. What
+    // is left is to refuse what no save can be, as the other platforms do.
     HANDLE raw = INVALID_HANDLE_VALUE;
-    if (const DWORD error = os_open(path, GENERIC_WRITE, SHARE_ALL, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, raw)) {
-        // A read-only file cannot be opened so, nor written by anyone since it became read-only:
-        // its contents went to disk with the last writer's close.
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
-        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-            (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) ==
-                FILE_ATTRIBUTE_READONLY) {
-            return;
-        }
+    if (const DWORD error =
+            os_open(path, 0, SHARE_ALL, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, raw)) {
         fail(FileSystemError::COULD_NOT_FLUSH, path, error);
     }
     Handle handle(raw);
     BY_HANDLE_FILE_INFORMATION info{};
-    if (::GetFileType(handle.get()) != FILE_TYPE_DISK ||
-        (::GetFileInformationByHandle(handle.get(), &info) &&
-         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
-        refuse(FileSystemError::COULD_NOT_FLUSH, path, ERROR_INVALID_FUNCTION,
-               FileSystemError::not_a_regular_file_reason());
-    }
-    if (!::FlushFileBuffers(handle.get())) {
-        fail(FileSystemError::COULD_NOT_FLUSH, path, ::GetLastError());
-    }
-    if (const DWORD error = handle.close()) {
-        fail(FileSystemError::COULD_NOT_FLUSH, path, error);
-    }
+    require_regular(handle.get(), FileSystemError::COULD_NOT_FLUSH, path, info);
 }
 
 void RealFileSystem::rename(const Path& from, const Path& to) {
-    const DWORD error = retrying_sharing_violations([&]() -> DWORD {
-        if (::MoveFileExW(from.c_str(), to.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return 0;
+    replace(from, to, {});
+}
+
+void RealFileSystem::replace(const Path& from, const Path& to,
+                             const AttemptCheck& still_unchanged) {
+    // The attribute belongs to the file, so a hidden temporary would carry it under its new
+    // name. It goes first: a hidden save cannot be opened by a game that rewrites it
+    // (CREATE_ALWAYS), so the target must not be hidden for an instant, nor after any failure.
+    if (is_hidden_name(from) && !is_hidden_name(to)) {
+        if (const DWORD error = os_set_hidden(from, false)) {
+            fail(FileSystemError::COULD_NOT_RENAME, from, error);
         }
-        const DWORD move_error = ::GetLastError();
-        // Replacing a file that another program holds is refused as "access denied".
-        if (move_error == ERROR_ACCESS_DENIED && is_held_open(to)) {
-            return ERROR_SHARING_VIOLATION;
-        }
-        return move_error;
-    });
+    }
+    const std::wstring source = long_form(from);
+    const std::wstring target = long_form(to);
+    const DWORD error = HeldFileRetry::repeat(
+        [&]() -> DWORD {
+            if (sys().move_file_ex(source.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                return 0;
+            }
+            const DWORD move_error = ::GetLastError();
+            // Replacing a file that another program holds is refused as "access denied".
+            if (move_error == ERROR_ACCESS_DENIED && is_held_open(to)) {
+                return ERROR_SHARING_VIOLATION;
+            }
+            return move_error;
+        },
+        is_sharing_violation,
+        [&] {
+            // Whoever held the target may have written it meanwhile.
+            if (still_unchanged) {
+                still_unchanged();
+            }
+        });
     if (error != 0) {
         fail(FileSystemError::COULD_NOT_RENAME, from, error);
     }
     // Where both names were links to one file the move may succeed and leave the old name;
     // it must still go.
-    if (::GetFileAttributesW(from.c_str()) != INVALID_FILE_ATTRIBUTES && same_file(from, to)) {
+    if (sys().get_file_attributes(source.c_str()) != INVALID_FILE_ATTRIBUTES &&
+        same_file(from, to)) {
         if (const DWORD remove_error = os_delete(from)) {
             fail(FileSystemError::COULD_NOT_RENAME, from, remove_error);
-        }
-    }
-    // The attribute belongs to the file, so a temporary file keeps it under its new name.
-    if (is_hidden_name(from) && !is_hidden_name(to)) {
-        if (const DWORD hide_error = os_set_hidden(to, false)) {
-            fail(FileSystemError::COULD_NOT_RENAME, to, hide_error);
         }
     }
 }
@@ -532,8 +616,8 @@ std::vector<std::string> RealFileSystem::list_directory(const Path& directory) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW entry{};
     const Path pattern = directory / L"*";
-    HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry,
-                                       FindExSearchNameMatch, nullptr, 0);
+    HANDLE search = sys().find_first_file_ex(long_form(pattern).c_str(), FindExInfoBasic, &entry,
+                                             FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) {
@@ -547,7 +631,7 @@ std::vector<std::string> RealFileSystem::list_directory(const Path& directory) {
         if (name != L"." && name != L"..") {
             names.push_back(utf8_of(entry.cFileName));
         }
-    } while (::FindNextFileW(search, &entry));
+    } while (sys().find_next_file(search, &entry));
     error = ::GetLastError();
     ::FindClose(search);
     if (error != ERROR_NO_MORE_FILES) {
@@ -604,7 +688,7 @@ void RealFileSystem::set_modification_time(const Path& path, const FileTime& tim
         fail(FileSystemError::COULD_NOT_SET_MODIFICATION_TIME, path, error);
     }
     Handle handle(raw);
-    if (!::SetFileTime(handle.get(), nullptr, nullptr, &written)) {
+    if (!sys().set_file_time(handle.get(), nullptr, nullptr, &written)) {
         fail(FileSystemError::COULD_NOT_SET_MODIFICATION_TIME, path, ::GetLastError());
     }
     if (const DWORD error = handle.close()) {
@@ -627,7 +711,7 @@ void RealFileSystem::set_owner(const Path&, const Owner&) {
 
 FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
     // The attributes of the name itself, links not followed.
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const DWORD attributes = sys().get_file_attributes(long_form(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         fail(FileSystemError::COULD_NOT_EXAMINE, path, ::GetLastError());
     }
@@ -642,7 +726,7 @@ FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
     Handle handle(raw);
     std::wstring target(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(
+        const DWORD length = sys().get_final_path_name_by_handle(
             handle.get(), target.data(), static_cast<DWORD>(target.size()), VOLUME_NAME_DOS);
         if (length == 0) {
             fail(FileSystemError::COULD_NOT_RESOLVE, path, ::GetLastError());
