@@ -346,8 +346,7 @@ std::string FileSystemUtilities::write_bytearray_to_save_file(const Bytes& bytea
             }
         };
     }
-    replace_atomically(file_system, bytearray, save_file, replacement, keep_copy,
-                       still_unchanged);
+    replace_atomically(file_system, bytearray, save_file, replacement, keep_copy, still_unchanged);
     return mod_name;
 }
 
