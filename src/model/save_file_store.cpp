@@ -209,7 +209,7 @@ SaveWrite SaveFileStore::create_save_file(const Bytes& bytes, const Path& save_f
     SaveWrite written;
     written.mod_name =
         FileSystemUtilities::write_bytearray_to_save_file(bytes, save_file, still_missing);
-    written.fingerprint = fingerprint_of(file_system.status(save_file), bytes);
+    written.fingerprint = fingerprint_of(file_system.status(save_file), hash_of(bytes));
     return written;
 }
 
