@@ -317,7 +317,8 @@ TEST_P(UnreadableSlotTest, IsARowThatSaysWhyAndTheOthersStayOpenable) {
     ASSERT_EQ(rows.size(), 3u) << view->since_clear().size();
     EXPECT_EQ(rows[0].name, "slot_02");
     EXPECT_EQ(rows[1].name, "slot_00");
-    EXPECT_EQ(rows[2], (SlotEntry{"slot_01", 0.0, SlotStatus::unreadable, reason_for(EACCES)}));
+    EXPECT_EQ(rows[2],
+              (SlotEntry{"slot_01", 0.0, SlotStatus::unreadable, false, reason_for(EACCES)}));
 
     view->clear();
     main->on_open_file_at_slot_index_request(2);
