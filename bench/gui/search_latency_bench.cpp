@@ -38,6 +38,7 @@ public:
     void on_open_file_at_slot_index_request(std::int64_t) override {}
     void on_backups_of_slot_request(std::int64_t) override {}
     void on_item_restore_request(const std::string&, std::int64_t) override {}
+    void on_reapply_undone_changes_request() override {}
     void on_write_save_data_to_file_request() override {}
     void on_discard_save_data_request() override {}
     void on_discard_save_data_and_reload_request() override {}
