@@ -169,6 +169,8 @@ int Dialogs::choose_from_list(QWidget* parent, const QString& title, const QStri
     layout->addWidget(new QLabel(text, &dialog));
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("dialog_list"));
+    // One line each: a row whose text changes then costs no layout of the whole list.
+    list->setUniformItemSizes(true);
     for (qsizetype i = 0; i < items.size(); ++i) {
         set_choosable(new QListWidgetItem(items[i], list), i < choosable.size() && choosable[i]);
     }
