@@ -39,10 +39,15 @@ public:
     // places held nothing; the folder, or "" when declined.
     virtual std::string choose_folder_to_search(const std::string& question) = 0;
     // The backups of a slot, newest first, each described in one text; only those marked
-    // restorable can be chosen. The position chosen for restoring, or nothing when cancelled.
+    // restorable can be chosen. Modal: while it is open, work handed to the window's thread
+    // runs, and update_backup_row changes its rows. The position chosen for restoring, or nothing
+    // when cancelled.
     virtual std::optional<std::size_t>
     choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
                              const std::vector<bool>& restorable) = 0;
+    // A row of the backups list that is open now gets its text and whether it can be chosen,
+    // once the backup has been read; ignored when no backups list is open.
+    virtual void update_backup_row(std::size_t index, const std::string& text, bool restorable) = 0;
     // The one question before a restore; true only for yes.
     virtual bool confirm_restore(const std::string& text) = 0;
     // Asks what to do with unwritten changes when the window is being closed.

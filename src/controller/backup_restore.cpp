@@ -46,6 +46,10 @@ std::string BackupRestore::describe(const SaveBackups::Backup& backup) {
            (backup.values ? values_text(*backup.values) : "cannot be restored: " + backup.problem);
 }
 
+std::string BackupRestore::describe_unread(const SaveBackups::Backup& backup) {
+    return backup.date_and_time + "   " + kind_text(backup.kind) + "   reading...";
+}
+
 bool BackupRestore::is_same_file(const Path& a, const Path& b) {
     FileSystem& file_system = FileSystem::current();
     try {
@@ -60,7 +64,7 @@ BackupRestore::Outcome BackupRestore::offer(const Path& save_file_abs_path,
                                             const std::string& slot_name) {
     std::vector<SaveBackups::Backup> backups;
     try {
-        backups = SaveBackups::list(save_file_abs_path);
+        backups = SaveBackups::list_unread(save_file_abs_path);
     } catch (const FileSystemError& error) {
         _report("The backups of " + slot_name + " could not be listed", error.what());
         return Outcome::NothingWritten;
@@ -70,22 +74,43 @@ BackupRestore::Outcome BackupRestore::offer(const Path& save_file_abs_path,
         return Outcome::NothingWritten;
     }
     std::vector<std::string> descriptions;
-    std::vector<bool> restorable;
     for (const SaveBackups::Backup& backup : backups) {
-        descriptions.push_back(describe(backup));
-        restorable.push_back(backup.restorable());
+        descriptions.push_back(describe_unread(backup));
     }
+    // No row can be chosen before it has been read.
+    const std::vector<bool> restorable(backups.size(), false);
+    start_reading(m_view, m_reader, backups);
     const std::optional<std::size_t> chosen =
         m_view.choose_backup_to_restore(slot_name, descriptions, restorable);
+    m_reader.request_stop();
     if (!chosen || *chosen >= backups.size()) {
         return Outcome::NothingWritten;
     }
-    const SaveBackups::Backup& backup = backups[*chosen];
-    if (!backup.restorable()) {
-        _report("The backup " + backup.name + " cannot be restored", backup.problem);
-        return Outcome::NothingWritten;
-    }
-    return _restore(save_file_abs_path, slot_name, backup);
+    // The restore reads and checks the chosen backup in full again: what the list showed may
+    // be older than the file.
+    return _restore(save_file_abs_path, slot_name, backups[*chosen]);
+}
+
+void BackupRestore::start_reading(ViewInterface& view_to_fill, std::jthread& reader,
+                                  std::vector<SaveBackups::Backup> backups) {
+    // The thread gets copies of all it uses, and the file system in use now.
+    FileSystem& file_system = FileSystem::current();
+    ViewInterface* view = &view_to_fill;
+    reader = std::jthread(
+        [view, &file_system, backups = std::move(backups)](std::stop_token stop) mutable {
+            for (std::size_t index = 0; index < backups.size(); ++index) {
+                if (stop.stop_requested()) {
+                    return;
+                }
+                SaveBackups::read(file_system, backups[index]);
+                view->run_on_window_thread([view, stop, index, text = describe(backups[index]),
+                                            restorable = backups[index].restorable()] {
+                    if (!stop.stop_requested()) {
+                        view->update_backup_row(index, text, restorable);
+                    }
+                });
+            }
+        });
 }
 
 // Both files are read before the question, so that the question shows what is replaced by

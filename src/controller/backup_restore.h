@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "model/save_backups.h"
 
@@ -10,6 +12,8 @@ class ViewInterface;
 
 // Restores one slot's save file from one of its backups, asking the user through the view (the
 // list of backups, the one question) and telling what happened through the reporter.
+// The list opens at once with each backup's kind, date and time from its name; a thread reads
+// the backups one by one behind it and fills in each row's values, or why it cannot be restored.
 // The current save is kept first by the store's write (as an .orig when the game wrote it; when
 // this tool wrote it, its .mod copy holds it already), so a restore is undone by restoring the
 // backup it left. The backup's bytes replace the save through the same never-torn, fingerprint-
@@ -24,7 +28,11 @@ public:
         Failed, // the write began and failed; the save file is whole, old or restored
     };
 
-    BackupRestore(ViewInterface& view, Reporter& reporter) : m_view(view), m_reporter(reporter) {}
+    // reader is where the thread that reads the listed backups is kept: it outlives this object,
+    // is asked to stop when the list closes and is joined when the next list starts or its owner
+    // goes. It stops between two reads, so joining waits at most for the read under way.
+    BackupRestore(ViewInterface& view, Reporter& reporter, std::jthread& reader)
+        : m_view(view), m_reporter(reporter), m_reader(reader) {}
 
     // Lists the backups beside save_file_abs_path and restores the one the user chooses and
     // confirms. slot_name is the slot as shown to the user.
@@ -37,6 +45,14 @@ public:
     // "2023/06/15 14:00:00   the game's original   hearts: 3.0, arrows: 120, rupees: 50", or
     // the reason in place of the values.
     static std::string describe(const SaveBackups::Backup& backup);
+    // A backup not read yet: "2023/06/15 14:00:00   the game's original   reading...".
+    static std::string describe_unread(const SaveBackups::Backup& backup);
+
+    // Starts reading the listed backups on reader (the thread there is stopped and joined
+    // first), through the file system in use now; each row read is handed to the view's
+    // update_backup_row on the window's thread, unless reader was asked to stop by then.
+    static void start_reading(ViewInterface& view, std::jthread& reader,
+                              std::vector<SaveBackups::Backup> backups);
 
 private:
     Outcome _restore(const Path& save_file_abs_path, const std::string& slot_name,
@@ -48,4 +64,5 @@ private:
 
     ViewInterface& m_view;
     Reporter& m_reporter;
+    std::jthread& m_reader;
 };

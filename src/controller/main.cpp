@@ -88,7 +88,7 @@ void Main::on_backups_of_slot_request(std::int64_t slot_table_index) {
                          "Write or discard them before restoring a backup of this slot"});
         return;
     }
-    if (BackupRestore(*gui, *_reporter).offer(save_file, slot_name) ==
+    if (BackupRestore(*gui, *_reporter, m_backup_reader).offer(save_file, slot_name) ==
         BackupRestore::Outcome::NothingWritten) {
         return;
     }

@@ -169,4 +169,7 @@ private:
     // Joined on destruction and before the next search: it only waits on its walkers, which
     // it leaves behind when they hang, so joining it never waits for a hung call.
     std::jthread m_search_thread;
+    // Reads the backups behind an open backups list (BackupRestore); joined on destruction and
+    // when the next list starts.
+    std::jthread m_backup_reader;
 };

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -74,6 +76,17 @@ std::optional<int> take_choice_answer(const QString& kind, const QString& title)
         fail_unanswered(kind, title);
     }
     return std::nullopt;
+}
+
+// The list of the list chooser that is open now, if any.
+QPointer<QListWidget>& open_list() {
+    static QPointer<QListWidget> list;
+    return list;
+}
+
+void set_choosable(QListWidgetItem* item, bool choosable) {
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    item->setFlags(choosable ? item->flags() | flags : item->flags() & ~flags);
 }
 
 } // namespace
@@ -156,11 +169,10 @@ int Dialogs::choose_from_list(QWidget* parent, const QString& title, const QStri
     layout->addWidget(new QLabel(text, &dialog));
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("dialog_list"));
+    // One line each: a row whose text changes then costs no layout of the whole list.
+    list->setUniformItemSizes(true);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        auto* item = new QListWidgetItem(items[i], list);
-        if (i >= choosable.size() || !choosable[i]) {
-            item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
-        }
+        set_choosable(new QListWidgetItem(items[i], list), i < choosable.size() && choosable[i]);
     }
     list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
     layout->addWidget(list);
@@ -180,10 +192,30 @@ int Dialogs::choose_from_list(QWidget* parent, const QString& title, const QStri
             break;
         }
     }
-    if (dialog.exec() != QDialog::Accepted || list->selectedItems().isEmpty()) {
+    const QPointer<QListWidget> outer_list = open_list();
+    open_list() = list;
+    const int result = dialog.exec();
+    open_list() = outer_list;
+    if (result != QDialog::Accepted || list->selectedItems().isEmpty()) {
         return -1;
     }
     return list->row(list->selectedItems().first());
+}
+
+void Dialogs::update_open_list_item(int row, const QString& text, bool choosable) {
+    QListWidget* list = open_list();
+    if (list == nullptr || row < 0 || row >= list->count()) {
+        return;
+    }
+    QListWidgetItem* item = list->item(row);
+    item->setText(text);
+    set_choosable(item, choosable);
+    // Values are longer than the text that waited for them.
+    list->setMinimumWidth(
+        std::max(list->minimumWidth(), list->fontMetrics().horizontalAdvance(text) + 40));
+    if (choosable && list->selectedItems().isEmpty()) {
+        list->setCurrentRow(row);
+    }
 }
 
 QString Dialogs::choose_directory(QWidget* parent, const QString& title) {

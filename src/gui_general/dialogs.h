@@ -27,6 +27,10 @@ public:
     static int choose_from_list(QWidget* parent, const QString& title, const QString& text,
                                 const QStringList& items, const QList<bool>& choosable,
                                 const QString& accept_text);
+    // Changes an item of the list chooser that is open now (its text, and whether it can be
+    // chosen); nothing when no list chooser is open or it has no such item. When an item becomes
+    // choosable while none is selected, it is selected, so Enter takes it.
+    static void update_open_list_item(int row, const QString& text, bool choosable);
     // Empty when cancelled or closed.
     static QString choose_directory(QWidget* parent, const QString& title);
     // filters in Qt form, e.g. "save data files (progress.sav)"; the first is selected.

@@ -225,6 +225,10 @@ GUIMain::choose_backup_to_restore(const std::string& slot_name,
     return static_cast<std::size_t>(chosen);
 }
 
+void GUIMain::update_backup_row(std::size_t index, const std::string& text, bool restorable) {
+    Dialogs::update_open_list_item(static_cast<int>(index), text_of(text), restorable);
+}
+
 bool GUIMain::confirm_restore(const std::string& text) {
     return Dialogs::question_yes_no(main_window.get(), QStringLiteral("Restore a backup"),
                                     text_of(text));

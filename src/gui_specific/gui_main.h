@@ -54,6 +54,7 @@ public:
     std::optional<std::size_t>
     choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
                              const std::vector<bool>& restorable) override;
+    void update_backup_row(std::size_t index, const std::string& text, bool restorable) override;
     bool confirm_restore(const std::string& text) override;
     void offer_reapply_of_undone_changes(bool offered) override;
     bool confirm_reapply_of_undone_changes(const std::string& text) override;

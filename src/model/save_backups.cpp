@@ -56,17 +56,21 @@ std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_pat
     FileSystem& file_system = FileSystem::current();
     std::vector<Backup> backups = list_unread(save_file_abs_path);
     for (Backup& backup : backups) {
-        try {
-            if (!file_system.is_regular_file(backup.path)) {
-                backup.problem = "it is not a file";
-            } else {
-                backup.values = values_of(file_system.read_file(backup.path), &backup.problem);
-            }
-        } catch (const FileSystemError& error) {
-            backup.problem = "it could not be read: " + error.reason();
-        }
+        read(file_system, backup);
     }
     return backups;
+}
+
+void SaveBackups::read(FileSystem& file_system, Backup& backup) {
+    try {
+        if (!file_system.is_regular_file(backup.path)) {
+            backup.problem = "it is not a file";
+        } else {
+            backup.values = values_of(file_system.read_file(backup.path), &backup.problem);
+        }
+    } catch (const FileSystemError& error) {
+        backup.problem = "it could not be read: " + error.reason();
+    }
 }
 
 std::vector<SaveBackups::Backup> SaveBackups::list_unread(const Path& save_file_abs_path) {

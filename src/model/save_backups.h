@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class FileSystem;
+
 // The backups of one save file as this tool names them beside it (BackupNames):
 // progress.<date>.<time>.orig (the game's own file, kept before a write) and
 // progress.<date>.<time>.mod (a copy of what this tool wrote), with _N before the ending when the
@@ -44,6 +46,9 @@ public:
     // The same backups in the same order, named and dated only: nothing is read, so values and
     // problem are empty.
     static std::vector<Backup> list_unread(const Path& save_file_abs_path);
+    // Reads one listed backup through the given file system: sets its values, or the reason it
+    // cannot be restored. Failures are kept in problem, never thrown.
+    static void read(FileSystem& file_system, Backup& backup);
 
     // True when a backup name lies beside the save file, by the names alone (nothing is read);
     // the save file need not exist.

@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "support/faulty_file_system.h"
+#include "support/slow_file_system.h"
 
 namespace controller_test {
 namespace {
@@ -123,6 +127,86 @@ TEST_F(BackupsTest, DecliningTheQuestionOrChoosingTheBrokenOneWritesNothing) {
               1);
     EXPECT_THAT(view->popups(), Contains("The backup " + broken +
                                          " cannot be restored\nit is not a save of this game"));
+}
+
+bool any_row_reading(const std::vector<std::string>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.find("reading...") != std::string::npos;
+    });
+}
+
+bool was_called_on(const SlowFileSystem& file_system, const std::string& name) {
+    const std::vector<Path> called = file_system.paths_called();
+    return std::any_of(called.begin(), called.end(),
+                       [&name](const Path& path) { return path.filename() == name; });
+}
+
+// The list is up while the first backup's read hangs; the rows fill in as each is read.
+TEST_F(BackupsTest, TheListOpensBeforeAnyBackupIsReadAndItsRowsFillInAsTheyAreRead) {
+    SlowFileSystem slow;
+    slow.hang_on(app_copy, std::chrono::milliseconds(0));
+    FileSystem::Override installed(slow);
+    std::vector<std::string> opened;
+    view->while_choosing_backup = [&] {
+        ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
+        opened = view->backup_rows();
+        EXPECT_EQ(view->posted_waiting(), 0u);
+        slow.release();
+        ASSERT_TRUE(view->run_posted_until([&] { return !any_row_reading(view->backup_rows()); }));
+    };
+    main->on_backups_of_slot_request(0); // cancelled
+
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "(x) " + listed(GAME_TIME + 1800, "written by this app   reading..."),
+                          "(x) " + listed(GAME_TIME + 900, "the game's original   reading..."),
+                          "(x) " + listed(GAME_TIME, "the game's original   reading...")}));
+    EXPECT_EQ(
+        view->backup_rows(),
+        (std::vector<std::string>{
+            listed(GAME_TIME + 1800, "written by this app   hearts: 3.25, arrows: 7, rupees: 500"),
+            "(x) " + listed(GAME_TIME + 900, "the game's original   cannot be restored: it "
+                                             "is not a save of this game"),
+            listed(GAME_TIME, "the game's original   hearts: 3.0, arrows: 120, rupees: 50")}));
+}
+
+// Closing the list stops the reading: the read under way ends, no other begins, and what it
+// found is not shown.
+TEST_F(BackupsTest, ClosingTheListStopsTheReadingAndDropsWhatArrivesAfter) {
+    SlowFileSystem slow;
+    slow.hang_on(broken, std::chrono::milliseconds(0));
+    FileSystem::Override installed(slow);
+    view->while_choosing_backup = [&] {
+        ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
+        ASSERT_TRUE(view->run_posted_until(
+            [&] { return view->backup_rows().at(0).find("rupees: 500") != std::string::npos; }));
+    }; // then cancelled, with the second read hanging
+    main->on_backups_of_slot_request(0);
+
+    slow.release();
+    // What the read under way found arrives after the list closed, and changes nothing.
+    ASSERT_TRUE(view->run_posted_until([&] { return view->posted_waiting() > 0; }));
+    view->run_posted();
+    EXPECT_EQ(view->backup_row_updates_while_closed(), 0u);
+    EXPECT_TRUE(any_row_reading(view->backup_rows()));
+    EXPECT_EQ(read_bytes(save), current);
+    main.reset(); // joins the reading
+    EXPECT_TRUE(was_called_on(slow, broken));
+    EXPECT_FALSE(was_called_on(slow, old_orig)) << "a read began after the list closed";
+}
+
+// What the list showed may be stale by the time it is chosen: the restore reads it again.
+TEST_F(BackupsTest, TheChosenBackupIsReadAndCheckedAgainBeforeTheQuestion) {
+    view->while_choosing_backup = [&] {
+        ASSERT_TRUE(view->run_posted_until([&] { return !any_row_reading(view->backup_rows()); }));
+        write_text(slot / app_copy, "not a save any more");
+    };
+    view->backup_choices.push_back(0);
+    main->on_backups_of_slot_request(0);
+
+    EXPECT_EQ(read_bytes(save), current);
+    EXPECT_THAT(view->popups(), Contains("The backup " + app_copy +
+                                         " cannot be restored\nit is not a save of this game"));
+    EXPECT_THAT(view->transcript(), Not(Contains(HasSubstr("confirm restore: "))));
 }
 
 // The game saves while the question is open: its newer save is not overwritten.

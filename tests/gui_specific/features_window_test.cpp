@@ -80,15 +80,15 @@ protected:
         click("confirm_button");
         EXPECT_TRUE(fs::exists(work / PERSIST_PATH_FILENAME));
 
-        // The backup list, the one question, the restore.
+        // The backup list, the one question, the restore. The list opens before the backup is
+        // read; the restore reads it in full.
         Dialogs::queue_choice_answer(0);
         Dialogs::queue_box_answer(true);
         click("newest_slot_backups_button");
         const QList<Dialogs::Shown> shown = Dialogs::take_shown();
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[0].kind, "list");
-        EXPECT_TRUE(shown[0].text.contains("the game's original   hearts: 3.0, arrows: 120, "
-                                           "rupees: 42"));
+        EXPECT_TRUE(shown[0].text.contains("the game's original   reading..."));
         EXPECT_EQ(shown[1].kind, "question");
         EXPECT_EQ(shown[1].title, "Restore a backup");
         EXPECT_EQ(read_bytes(slot_parent / "slot_00" / SAVE_FILE_NAME),

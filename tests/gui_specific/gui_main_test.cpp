@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -597,6 +600,45 @@ TEST_F(GUIMainTest, TheSearchProgressLineAndItsCancelShowOnlyWhileASearchRuns) {
     gui->display_search_progress("");
     EXPECT_FALSE(line->isVisible());
     EXPECT_FALSE(cancel->isVisible());
+}
+
+// The backups list opens before its rows are read; rows posted from another thread while it
+// is open change text and become choosable, and updates after it closed are dropped.
+TEST_F(GUIMainTest, TheBackupsListsRowsFillInAsUpdatesArriveFromAnotherThread) {
+    Dialogs::open_real_dialogs();
+    QStringList opened, filled;
+    bool first_choosable_at_open = true;
+    QTimer::singleShot(0, gui->window(), [&] {
+        auto* list = find_child<QListWidget>(QApplication::activeModalWidget(), "dialog_list");
+        ASSERT_NE(list, nullptr);
+        const auto texts = [list] {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i) {
+                texts.append(list->item(i)->text());
+            }
+            return texts;
+        };
+        opened = texts();
+        first_choosable_at_open = (list->item(0)->flags() & Qt::ItemIsSelectable) != 0;
+        std::thread poster([this] {
+            gui->run_on_window_thread([this] { gui->update_backup_row(1, "b   broken", false); });
+            gui->run_on_window_thread([this] { gui->update_backup_row(0, "a   values", true); });
+        });
+        poster.join();
+        EXPECT_TRUE(
+            QTest::qWaitFor([list] { return list->item(0)->text() == "a   values"; }, 5000));
+        filled = texts();
+        EXPECT_EQ(list->currentRow(), 0) << "the row that became choosable is taken by Enter";
+        EXPECT_FALSE(list->item(1)->flags() & Qt::ItemIsSelectable);
+        qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+    });
+    const std::optional<std::size_t> chosen = gui->choose_backup_to_restore(
+        "slot_00", {"a   reading...", "b   reading..."}, {false, false});
+    EXPECT_EQ(opened, QStringList({"a   reading...", "b   reading..."}));
+    EXPECT_FALSE(first_choosable_at_open);
+    EXPECT_EQ(filled, QStringList({"a   values", "b   broken"}));
+    EXPECT_EQ(chosen, std::optional<std::size_t>(0));
+    gui->update_backup_row(0, "late", true); // no list open: nothing to change
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/recording_view.h"
 
+#include <algorithm>
+
 std::function<std::unique_ptr<ViewInterface>(RequestInterface&)>
 RecordingView::factory(RecordingView** created) {
     return [created](RequestInterface&) -> std::unique_ptr<ViewInterface> {
@@ -101,9 +103,23 @@ std::optional<std::size_t>
 RecordingView::choose_backup_to_restore(const std::string& slot_name,
                                         const std::vector<std::string>& backups,
                                         const std::vector<bool>& restorable) {
+    m_backup_texts = backups;
+    m_backup_restorable = restorable;
+    m_backup_updated.assign(backups.size(), false);
+    m_backup_list_open = true;
+    if (while_choosing_backup) {
+        while_choosing_backup();
+    } else {
+        run_posted_until([this] {
+            return std::all_of(m_backup_updated.begin(), m_backup_updated.end(),
+                               [](bool updated) { return updated; });
+        });
+    }
+    m_backup_list_open = false;
     std::string line = "backups of " + slot_name + ": ";
-    for (std::size_t i = 0; i < backups.size(); ++i) {
-        line += (i == 0 ? "" : " | ") + std::string(restorable.at(i) ? "" : "(x) ") + backups[i];
+    const std::vector<std::string> rows = backup_rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        line += (i == 0 ? "" : " | ") + rows[i];
     }
     record(line);
     std::optional<std::size_t> answer;
@@ -112,6 +128,24 @@ RecordingView::choose_backup_to_restore(const std::string& slot_name,
         backup_choices.pop_front();
     }
     return answer;
+}
+
+void RecordingView::update_backup_row(std::size_t index, const std::string& text, bool restorable) {
+    if (!m_backup_list_open) {
+        ++m_backup_updates_while_closed;
+        return;
+    }
+    m_backup_texts.at(index) = text;
+    m_backup_restorable.at(index) = restorable;
+    m_backup_updated.at(index) = true;
+}
+
+std::vector<std::string> RecordingView::backup_rows() const {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < m_backup_texts.size(); ++i) {
+        rows.push_back((m_backup_restorable.at(i) ? "" : "(x) ") + m_backup_texts[i]);
+    }
+    return rows;
 }
 
 bool RecordingView::confirm_restore(const std::string& text) {

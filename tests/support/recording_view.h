@@ -24,7 +24,10 @@
 //   "item restore"        "warning: accepted" / "warning: declined"
 //   "choose folder: <texts joined by " | ">"  "search folder: <question>"
 //   "unwritten changes: write" / "discard" / "stay"
-//   "backups of <slot>: <texts joined by " | ", not restorable ones marked "(x) ">"
+//   "backups of <slot>: <texts joined by " | ", not restorable ones marked "(x) ">" - the rows
+//       as they stand when the list is answered: while it is open, posted work runs until every
+//       row has been updated (a user who waits for the list to fill), or while_choosing_backup
+//       runs in place of that wait
 //   "confirm restore: <text>"
 //   "reapply offer: shown" / "hidden"    "confirm reapply: <text>"
 // The search's progress lines come at the pace of the search, so they are kept apart, in
@@ -59,6 +62,7 @@ public:
     std::optional<std::size_t>
     choose_backup_to_restore(const std::string& slot_name, const std::vector<std::string>& backups,
                              const std::vector<bool>& restorable) override;
+    void update_backup_row(std::size_t index, const std::string& text, bool restorable) override;
     bool confirm_restore(const std::string& text) override;
     void offer_reapply_of_undone_changes(bool offered) override;
     bool confirm_reapply_of_undone_changes(const std::string& text) override;
@@ -91,6 +95,9 @@ public:
     std::deque<bool> reapply_answers;
     // Whether the offer to apply undone changes again is shown now.
     bool reapply_offered = false;
+    // Run while a backups list is open, before it is answered, in place of waiting for its rows
+    // to fill: the test runs the posted work it wants.
+    std::function<void()> while_choosing_backup;
     // Run while the restore question is open, before it is answered: what the game does then.
     std::function<void()> while_asking_restore;
 
@@ -106,6 +113,10 @@ public:
     std::vector<std::string> popups() const { return texts_of("popup: "); }
     const std::vector<std::vector<SlotEntry>>& tables() const { return m_tables; }
     const std::vector<std::string>& progress_lines() const { return m_progress; }
+    // The rows of the backups list open now (or last open), as they stand, not restorable ones
+    // marked "(x) ", and the updates that came while no list was open.
+    std::vector<std::string> backup_rows() const;
+    std::size_t backup_row_updates_while_closed() const { return m_backup_updates_while_closed; }
     // The mode last entered, or "" when no mode call was made.
     std::string mode() const { return m_mode; }
     // The directory text last shown, or "" when none.
@@ -126,6 +137,11 @@ private:
     std::size_t m_mark = 0;
     std::vector<std::vector<SlotEntry>> m_tables;
     std::vector<std::string> m_progress;
+    std::vector<std::string> m_backup_texts;
+    std::vector<bool> m_backup_restorable;
+    std::vector<bool> m_backup_updated;
+    bool m_backup_list_open = false;
+    std::size_t m_backup_updates_while_closed = 0;
     std::string m_mode;
     std::string m_directory;
 };
