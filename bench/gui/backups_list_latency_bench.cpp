@@ -29,27 +29,10 @@
 #include "model/real_file_system.h"
 #include "model/save_backups.h"
 #include "shared/local_time.h"
+#include "support/ignoring_requests.h"
 #include "support/scratch_folder.h"
 
 namespace {
-
-class IgnoringRequests : public RequestInterface {
-public:
-    void on_confirm_and_continue_request() override {}
-    void on_set_directory_of_save_slots_request(const std::string&) override {}
-    void on_find_save_slots_request() override {}
-    void on_cancel_search_request() override {}
-    void on_open_individual_file_request(const std::string&) override {}
-    void on_refresh_save_slot_table_request() override {}
-    void on_open_file_at_slot_index_request(std::int64_t) override {}
-    void on_backups_of_slot_request(std::int64_t) override {}
-    void on_item_restore_request(const std::string&, std::int64_t) override {}
-    void on_reapply_undone_changes_request() override {}
-    void on_write_save_data_to_file_request() override {}
-    void on_discard_save_data_request() override {}
-    void on_discard_save_data_and_reload_request() override {}
-    bool on_close_window_request() override { return true; }
-};
 
 // The real file system, each backup's look and read taking this long (a slow card).
 class SleepingFileSystem : public RealFileSystem {
