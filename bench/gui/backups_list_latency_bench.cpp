@@ -31,25 +31,9 @@
 #include "shared/local_time.h"
 #include "support/ignoring_requests.h"
 #include "support/scratch_folder.h"
+#include "support/sleeping_file_system.h"
 
 namespace {
-
-// The real file system, each backup's look and read taking this long (a slow card).
-class SleepingFileSystem : public RealFileSystem {
-public:
-    explicit SleepingFileSystem(std::chrono::microseconds cost) : m_cost(cost) {}
-    bool is_regular_file(const Path& path) override {
-        std::this_thread::sleep_for(m_cost);
-        return RealFileSystem::is_regular_file(path);
-    }
-    Bytes read_file(const Path& path) override {
-        std::this_thread::sleep_for(m_cost);
-        return RealFileSystem::read_file(path);
-    }
-
-private:
-    std::chrono::microseconds m_cost;
-};
 
 bool all_rows_read(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i) {

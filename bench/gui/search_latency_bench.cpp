@@ -25,29 +25,9 @@
 #include "model/save_folder_search.h"
 #include "support/ignoring_requests.h"
 #include "support/scratch_folder.h"
+#include "support/sleeping_file_system.h"
 
 namespace {
-
-// The real file system, each look at a folder or file taking this long.
-class SleepingFileSystem : public RealFileSystem {
-public:
-    explicit SleepingFileSystem(std::chrono::microseconds cost) : m_cost(cost) {}
-    std::vector<std::string> list_directory(const Path& directory) override {
-        std::this_thread::sleep_for(m_cost);
-        return RealFileSystem::list_directory(directory);
-    }
-    bool is_directory(const Path& path) override {
-        std::this_thread::sleep_for(m_cost);
-        return RealFileSystem::is_directory(path);
-    }
-    FileStatus status(const Path& path) override {
-        std::this_thread::sleep_for(m_cost);
-        return RealFileSystem::status(path);
-    }
-
-private:
-    std::chrono::microseconds m_cost;
-};
 
 void BM_EventWaitWhileSearching(benchmark::State& state) {
     ScratchFolder tree;
