@@ -338,6 +338,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RefreshCase{"LookingForTheSave", Operation::is_regular_file, ""}),
     [](const auto& info) { return info.param.label; });
 
+// A slot that cannot be looked at still offers the backups that lie in it: the row has no save
+// to open, but a backup may be just what brings the slot back.
+TEST_F(FailureTest, AnUnreadableSlotStillOffersItsBackups) {
+    make_slot("slot_00", {}, GAME_TIME);
+    const Path slot_01 = make_slot("slot_01", {}, GAME_TIME + 10);
+    write_bytes(slot_01.parent_path() / "progress.20230615.142530.orig", read_bytes(slot_01));
+    start_in_slot_table();
+    faulty.fail(Operation::modification_time, 1, EACCES,
+                FaultyFileSystem::path_contains("slot_01"));
+
+    main->on_refresh_save_slot_table_request();
+
+    ASSERT_FALSE(view->tables().empty());
+    const std::vector<SlotEntry>& rows = view->tables().back();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].name, "slot_01");
+    EXPECT_EQ(rows[1].status, SlotStatus::unreadable);
+    EXPECT_TRUE(rows[1].has_backups);
+    EXPECT_FALSE(rows[0].has_backups);
+}
+
 TEST_F(FailureTest, DirectoryThatCannotBeListedIsNotTakenAndNothingChanges) {
     make_slot("slot_00");
     start();
