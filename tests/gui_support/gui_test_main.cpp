@@ -48,13 +48,26 @@ void configure_offscreen_screens(QTemporaryFile& file) {
                      qPrintable(file.fileName()));
         std::exit(1);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+    // The platform's arguments are split at colons, so a Windows path is given without its drive
+    // letter, relative to the working directory (the file lies there on Windows).
+    const QString name = QDir::current().relativeFilePath(file.fileName());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(name));
+}
+
+// Where the configuration file is made: the temporary folder, or on Windows, where a path to
+// it would carry a drive letter, the working directory.
+QString screens_file_template() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("offscreen-screens-XXXXXX.json");
+#else
+    return QDir::tempPath() + QStringLiteral("/offscreen-screens-XXXXXX.json");
+#endif
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/offscreen-screens-XXXXXX.json"));
+    QTemporaryFile screens(screens_file_template());
     configure_offscreen_screens(screens);
     SafeApplication application(argc, argv);
     apply_application_style();
