@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui_general/named_style.h"
 #include "gui_specific/panel_parts.h"
@@ -114,10 +115,14 @@ void FrameForDirectorySelect::enable_directory_confirm_button() {
 }
 
 void FrameForDirectorySelect::display_search_progress(const QString& text) {
-    // The end of a long path says more than its beginning.
+    // The count at the end always shows; of a long folder, its end says more than its beginning.
     const QFontMetrics metrics(search_progress_label->font());
-    search_progress_label->setText(
-        metrics.elidedText(text, Qt::ElideMiddle, search_progress_label->maximumWidth()));
+    const qsizetype count_at = text.lastIndexOf(QStringLiteral("  ("));
+    const QString count = count_at >= 0 ? text.mid(count_at) : QString();
+    const QString folder = count_at >= 0 ? text.left(count_at) : text;
+    const int room =
+        std::max(0, search_progress_label->maximumWidth() - metrics.horizontalAdvance(count));
+    search_progress_label->setText(metrics.elidedText(folder, Qt::ElideMiddle, room) + count);
     search_progress_label->setToolTip(text);
     search_progress_label->setVisible(!text.isEmpty());
     cancel_search_button->setVisible(!text.isEmpty());
