@@ -588,7 +588,7 @@ TEST_F(GUIMainTest, TheSearchProgressLineAndItsCancelShowOnlyWhileASearchRuns) {
     gui->display_search_progress("Searching /home/deck/.local/share  (120 entries seen)");
     EXPECT_TRUE(line->isVisible());
     // How much of the folder fits depends on the platform's font; the count always shows.
-    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Searching /")));
+    EXPECT_EQ(line->toolTip(), "Searching /home/deck/.local/share  (120 entries seen)");
     EXPECT_TRUE(line->text().endsWith(QStringLiteral("(120 entries seen)")))
         << line->text().toStdString();
     QTest::mouseClick(cancel, Qt::LeftButton);
