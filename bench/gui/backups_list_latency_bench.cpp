@@ -31,6 +31,7 @@
 #include "shared/local_time.h"
 #include "support/ignoring_requests.h"
 #include "support/scratch_folder.h"
+#include "support/shown_window.h"
 #include "support/sleeping_file_system.h"
 
 namespace {
@@ -59,14 +60,10 @@ void BM_BackupsListFillsBehindTheWindow(benchmark::State& state) {
         write(slot.path() / ("progress." + format_local_time(time, "%Y%m%d.%H%M%S") + ".orig"));
     }
     IgnoringRequests requests;
-    std::unique_ptr<GUIMain> gui;
-    try {
-        gui = std::make_unique<GUIMain>(requests);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    const std::unique_ptr<GUIMain> gui = shown_window(state, requests);
+    if (!gui) {
         return;
     }
-    gui->window()->show();
     SleepingFileSystem slow(std::chrono::microseconds(state.range(0)));
     const FileSystem::Override installed(slow);
 

@@ -25,6 +25,7 @@
 #include "model/save_folder_search.h"
 #include "support/ignoring_requests.h"
 #include "support/scratch_folder.h"
+#include "support/shown_window.h"
 #include "support/sleeping_file_system.h"
 
 namespace {
@@ -39,14 +40,10 @@ void BM_EventWaitWhileSearching(benchmark::State& state) {
         }
     }
     IgnoringRequests requests;
-    std::unique_ptr<GUIMain> gui;
-    try {
-        gui = std::make_unique<GUIMain>(requests);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    const std::unique_ptr<GUIMain> gui = shown_window(state, requests);
+    if (!gui) {
         return;
     }
-    gui->window()->show();
     SleepingFileSystem slow(std::chrono::microseconds(state.range(0)));
 
     double longest_ms = 0;
