@@ -226,8 +226,8 @@ TEST_F(SlowTree, EveryCallCountsTowardsTheTimeBound) {
             SaveFolderSearch::search(slow, {tree->path()}, limits_on(slow));
         EXPECT_EQ(result.stop, SaveFolderSearch::Stop::TimeLimitReached);
         // Stopped at the first look past the bound: at most one call late.
-        EXPECT_LE(slow.now().time_since_epoch(), std::chrono::milliseconds(800) + cost);
-        EXPECT_GE(slow.now().time_since_epoch(), std::chrono::milliseconds(800));
+        EXPECT_LE(slow.elapsed().time_since_epoch(), std::chrono::milliseconds(800) + cost);
+        EXPECT_GE(slow.elapsed().time_since_epoch(), std::chrono::milliseconds(800));
     }
 }
 
@@ -247,7 +247,7 @@ TEST(SaveFolderSearch, ExaminingAFoundFolderCountsTowardsTheTimeBound) {
     const SaveFolderSearch::Result result = SaveFolderSearch::search(slow, {home.path()}, limits);
 
     EXPECT_EQ(result.stop, SaveFolderSearch::Stop::TimeLimitReached);
-    EXPECT_LE(slow.now().time_since_epoch(), std::chrono::milliseconds(802));
+    EXPECT_LE(slow.elapsed().time_since_epoch(), std::chrono::milliseconds(802));
 }
 
 TEST_F(SlowTree, ACallSlowerThanASecondGivesUpItsPathAndTheSearchGoesOn) {

@@ -8,12 +8,12 @@ SlowFileSystem::~SlowFileSystem() {
     m_changed.wait(lock, [this] { return m_inside == 0; });
 }
 
-SlowFileSystem::Clock::time_point SlowFileSystem::now() const {
+SlowFileSystem::Clock::time_point SlowFileSystem::elapsed() const {
     return Clock::time_point{} + std::chrono::milliseconds(m_clock_ms.load());
 }
 
 std::function<SlowFileSystem::Clock::time_point()> SlowFileSystem::clock() {
-    return [this] { return now(); };
+    return [this] { return elapsed(); };
 }
 
 void SlowFileSystem::set_cost_for(std::string path_text, std::chrono::milliseconds cost) {

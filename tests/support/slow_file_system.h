@@ -36,7 +36,7 @@ public:
     SlowFileSystem& operator=(const SlowFileSystem&) = delete;
 
     // The test's clock; it starts at its epoch and moves only with the calls.
-    Clock::time_point now() const;
+    Clock::time_point elapsed() const;
     // The clock as a function for SaveFolderSearch::Limits::now; valid while this object lives.
     std::function<Clock::time_point()> clock();
 
