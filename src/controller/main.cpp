@@ -9,6 +9,7 @@
 #include "controller/undone_changes.h"
 #include "controller/value_format.h"
 #include "model/path_text.h"
+#include "model/save_slot_layout.h"
 #include "shared/game_specific_constants.h"
 #include "shared/value_error.h"
 
@@ -80,7 +81,7 @@ void Main::on_backups_of_slot_request(std::int64_t slot_table_index) {
     }
     const std::string slot_name = printable(row->name);
     const Path save_file =
-        save_slot_parent_dir_abs_path.value() / path_of_text(row->name) / SAVE_FILE_NAME;
+        SaveSlotLayout::save_file_in_slot(save_slot_parent_dir_abs_path.value(), row->name);
     const bool open_here = save_data && save_file_abs_path &&
                            BackupRestore::is_same_file(save_file, *save_file_abs_path);
     if (open_here && save_data->is_data_modified()) {

@@ -8,17 +8,17 @@
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
 #include "model/save_backups.h"
-#include "shared/game_specific_constants.h"
+#include "model/save_slot_layout.h"
 
 namespace {
 
 bool is_slot_folder(const std::filesystem::path& directory, const std::string& name) {
-    return name.rfind(SAVE_SLOT_PREFIX, 0) == 0 &&
+    return SaveSlotLayout::is_slot_folder_name(name) &&
            FileSystem::current().is_directory(directory / path_of_text(name));
 }
 
 SlotEntry slot_row(const std::filesystem::path& directory, const std::string& name) {
-    const std::filesystem::path save_file = directory / path_of_text(name) / SAVE_FILE_NAME;
+    const std::filesystem::path save_file = SaveSlotLayout::save_file_in_slot(directory, name);
     FileSystem& file_system = FileSystem::current();
     if (!file_system.is_regular_file(save_file)) {
         return SlotEntry{name, 0.0, SlotStatus::not_found, SaveBackups::any_beside(save_file)};
@@ -34,7 +34,7 @@ SlotEntry slot_row(const std::filesystem::path& directory, const std::string& na
 // either has none to offer.
 bool has_backups_by_name(const std::filesystem::path& directory, const std::string& name) {
     try {
-        return SaveBackups::any_beside(directory / path_of_text(name) / SAVE_FILE_NAME);
+        return SaveBackups::any_beside(SaveSlotLayout::save_file_in_slot(directory, name));
     } catch (const FileSystemError&) {
         return false;
     }

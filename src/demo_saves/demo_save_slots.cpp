@@ -8,6 +8,7 @@
 #include "model/file_system.h"
 #include "model/file_system_utilities.h"
 #include "model/save_data.h"
+#include "model/save_slot_layout.h"
 #include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
 
@@ -112,7 +113,7 @@ void DemoSaveSlots::write(const std::filesystem::path& directory) {
     }
     const double now = std::floor(current_epoch_seconds());
     for (const DemoSlot& slot : demo_slots()) {
-        const std::filesystem::path save = directory / slot.name / SAVE_FILE_NAME;
+        const std::filesystem::path save = SaveSlotLayout::save_file_in_slot(directory, slot.name);
         std::filesystem::create_directories(save.parent_path());
         SaveBuilder::write(save, slot.spec);
         file_system.set_modification_time(

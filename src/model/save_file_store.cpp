@@ -4,6 +4,7 @@
 #include "model/file_system_error.h"
 #include "model/file_system_utilities.h"
 #include "model/path_text.h"
+#include "model/save_slot_layout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,9 +126,9 @@ void remove_leftover_temporaries(FileSystem& file_system, const Path& save_file)
 } // namespace
 
 const std::string SaveFileStore::ORIG_PATTERN =
-    R"(progress\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.orig)";
+    SaveSlotLayout::save_file_stem() + R"(\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.orig)";
 const std::string SaveFileStore::MOD_PATTERN =
-    R"(progress\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.mod)";
+    SaveSlotLayout::save_file_stem() + R"(\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.mod)";
 
 SaveChangedError::SaveChangedError(std::filesystem::path path, FileSystem::FileTime modified_now)
     : std::runtime_error("the save file " + path.string() + " was written since it was opened"),

@@ -17,7 +17,6 @@ inline const std::string RUPEE_REFILL = "rupee refill";
 inline const std::string MATERIALS_REFILL = "materials refill";
 inline const std::string Z_DEVICE_REFILL = "z-device refill";
 
-// Save slot layout.
-inline const std::string SAVE_SLOT_PREFIX = "slot_";
-inline const std::string SAVE_FILE_NAME = "progress.sav";
+// The file that remembers the save-slot directory. (The slot layout itself is the model's:
+// model/save_slot_layout.h.)
 inline const std::string PERSIST_PATH_FILENAME = "brallowicktotk.path";

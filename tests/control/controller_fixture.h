@@ -17,6 +17,7 @@
 #include "controller/main.h"
 #include "demo_saves/save_builder.h"
 #include "model/save_folder_search.h"
+#include "model/save_slot_layout.h"
 #include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
 #include "support/fake_home.h"

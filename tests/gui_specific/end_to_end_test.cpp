@@ -32,6 +32,7 @@
 #include "gui_support/find_child.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
+#include "model/save_slot_layout.h"
 #include "shared/game_specific_constants.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"

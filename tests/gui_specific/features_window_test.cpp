@@ -17,6 +17,7 @@
 #include "gui_specific/gui_main.h"
 #include "gui_support/find_child.h"
 #include "model/save_folder_search.h"
+#include "model/save_slot_layout.h"
 #include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
 #include "support/fake_home.h"
