@@ -12,6 +12,7 @@
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
+#include "model/save_slot_layout.h"
 #include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
 
@@ -170,7 +171,7 @@ void Main::_read_save_data_at_slot_index(std::int64_t save_slot_index) {
         return;
     }
     save_file_abs_path =
-        save_slot_parent_dir_abs_path.value() / path_of_text(row->name) / SAVE_FILE_NAME;
+        SaveSlotLayout::save_file_in_slot(save_slot_parent_dir_abs_path.value(), row->name);
     current_data_from_slot = true;
     _read_save_data();
 }
@@ -200,7 +201,9 @@ void Main::_start_search(const std::vector<Path>& places, SearchPurpose purpose)
     // The thread gets copies of all it uses, and the file system in use now.
     FileSystem& file_system = FileSystem::current();
     ViewInterface* view = gui.get();
-    const SaveFolderSearch::Limits limits = save_folder_search_limits;
+    SaveFolderSearch::Limits limits = save_folder_search_limits;
+    // A folder the user chose is searched whole, network shares and user-space mounts in it too.
+    limits.enter_every_mount = purpose == SearchPurpose::PortableFolder;
     gui->display_search_progress("Searching for save slots...");
     m_search_thread = std::jthread(
         [this, view, &file_system, places, limits, number, purpose](std::stop_token stop) {
@@ -327,6 +330,11 @@ void Main::_report_search_cut_short(const SaveFolderSearch::Result& result) {
                          ": it did not answer within " +
                          std::to_string(save_folder_search_limits.max_call_time.count()) +
                          " milliseconds; nothing in it was searched"});
+    }
+    for (const Path& path : result.not_entered) {
+        _reporter->note({"The search passed over " + printable(path.string()) +
+                             ": a network share or a user-space file system is mounted there",
+                         "To use save slots in it, choose it with \"Select new directory\""});
     }
 }
 

@@ -48,6 +48,11 @@ public:
         bool is_regular = false;
     };
 
+    // What holds a folder: the machine's own disks and cards, a share of another machine, or a
+    // file system run by a program in user space (FUSE: cloud drives, sshfs, some drivers of
+    // Windows disks), whose calls may wait on the network or on that program without end.
+    enum class Mount { local, network, user_space };
+
     virtual ~FileSystem() = default;
 
     // Reads a regular file whole. Opens without blocking, so a FIFO or a device cannot hang
@@ -106,6 +111,9 @@ public:
     // The file a path finally names: a symbolic link (or a chain of them) is followed to its
     // target, made absolute; any other path is returned as it is. A link to nothing is an error.
     virtual Path resolve_links(const Path& path) = 0;
+    // The kind of file system that holds the path, links followed; a missing path is an error.
+    // A platform that cannot tell says local.
+    virtual Mount mount_kind(const Path& path) = 0;
 
     // The form in use; the real file system unless a test installed another.
     static FileSystem& current();

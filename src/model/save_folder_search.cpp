@@ -16,6 +16,7 @@
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
+#include "model/save_slot_layout.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ using Path = SaveFolderSearch::Path;
 // Large trees of the usual places that never hold an emulator's own data: walking them would
 // spend the whole budget.
 const char* const SKIPPED_FOLDERS[] = {"Trash", "Steam", "flatpak", "containers"};
-
-const std::string SAVE_FILE = "progress.sav";
 
 bool equals_ignoring_case(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -40,13 +39,6 @@ bool is_skipped(const std::string& name) {
 }
 
 } // namespace
-
-bool SaveFolderSearch::is_slot_folder_name(const std::string& name) {
-    const std::string prefix = "slot_";
-    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
 
 namespace {
 
@@ -83,11 +75,13 @@ bool may_follow(const Path& target, const Path& real_parent, const std::vector<P
     });
 }
 
-// A folder waiting to be walked: the path as reached (through links) and as it really lies.
+// A folder waiting to be walked: the path as reached (through links) and as it really lies,
+// and the device of the file system that holds it.
 struct Pending {
     Path directory;
     Path real;
     int depth = 0;
+    std::uint64_t device = 0;
     // Entries passed over: their call hung when the folder was walked before.
     std::vector<std::string> skip;
     bool resumed = false;
@@ -103,6 +97,7 @@ struct WalkState {
     std::set<std::pair<std::uint64_t, std::uint64_t>> visited;
     std::vector<Found> found;
     std::vector<Path> given_up;
+    std::vector<Path> not_entered;
     std::size_t entries_visited = 0;
     Stop stop = Stop::Complete;
     bool finished = false;
@@ -218,12 +213,12 @@ private:
         bool holds_a_save = false;
         for (const std::string& name : names) {
             const Path slot = directory / path_of_text(name);
-            if (!SaveFolderSearch::is_slot_folder_name(name) ||
+            if (!SaveSlotLayout::is_slot_folder_name(name) ||
                 !call(slot, [&] { return m_file_system.is_directory(slot); })) {
                 continue;
             }
             ++found.slot_count;
-            const Path save = slot / SAVE_FILE;
+            const Path save = SaveSlotLayout::save_file_in_slot(directory, name);
             if (call(save, [&] { return m_file_system.is_regular_file(save); })) {
                 holds_a_save = true;
                 const double time =
@@ -237,6 +232,13 @@ private:
             return std::nullopt;
         }
         return found;
+    }
+
+    // A walker that takes over this folder after a hung call starts from what was found here.
+    void remember_where_current_lies(const Pending& current) {
+        std::lock_guard lock(m_state->mutex);
+        check_still_the_walker();
+        m_state->current = current;
     }
 
     // False when the folder was seen before, by another way.
@@ -256,10 +258,13 @@ private:
             if (current.depth == 0 && !current.resumed) {
                 current.real =
                     call(directory, [&] { return m_file_system.resolve_links(directory); });
-                if (!first_visit(
-                        call(directory, [&] { return m_file_system.status(directory); }))) {
+                const FileSystem::FileStatus status =
+                    call(directory, [&] { return m_file_system.status(directory); });
+                current.device = status.device;
+                if (!first_visit(status)) {
                     return;
                 }
+                remember_where_current_lies(current);
             }
             names = call(directory, [&] { return m_file_system.list_directory(directory); });
             names.erase(std::remove_if(names.begin(), names.end(),
@@ -269,7 +274,7 @@ private:
                                                             name) != current.skip.end();
                                        }),
                         names.end());
-            if (std::any_of(names.begin(), names.end(), SaveFolderSearch::is_slot_folder_name)) {
+            if (std::any_of(names.begin(), names.end(), SaveSlotLayout::is_slot_folder_name)) {
                 if (auto found = examine_save_folder(directory, names)) {
                     std::lock_guard lock(m_state->mutex);
                     check_still_the_walker();
@@ -319,11 +324,33 @@ private:
         }
         const FileSystem::FileStatus status =
             call(child, [&] { return m_file_system.status(child); });
+        if (status.device != current.device && !may_enter_mount(child, real)) {
+            return;
+        }
         std::lock_guard lock(m_state->mutex);
         check_still_the_walker();
         if (m_state->visited.insert({status.device, status.inode}).second) {
-            m_state->queue.push_back({child, real, current.depth + 1, {}, false});
+            m_state->queue.push_back({child, real, current.depth + 1, status.device, {}, false});
         }
+    }
+
+    // Another file system is mounted at the folder. A network share or a user-space file system
+    // may answer slowly or not at all, so one is entered only in removable media, where a card
+    // or a second drive often needs such a driver, or when the user chose the places searched.
+    bool may_enter_mount(const Path& child, const Path& real) {
+        if (m_limits.enter_every_mount ||
+            std::any_of(m_limits.any_mount_within.begin(), m_limits.any_mount_within.end(),
+                        [&real](const Path& media) { return is_within(real, media); })) {
+            return true;
+        }
+        if (call(child, [&] { return m_file_system.mount_kind(child); }) ==
+            FileSystem::Mount::local) {
+            return true;
+        }
+        std::lock_guard lock(m_state->mutex);
+        check_still_the_walker();
+        m_state->not_entered.push_back(child);
+        return false;
     }
 
     std::shared_ptr<WalkState> m_state;
@@ -370,10 +397,13 @@ SaveFolderSearch::Result SaveFolderSearch::search(FileSystem& file_system,
     if (limits.link_targets_within.empty()) {
         limits.link_targets_within = default_link_targets();
     }
+    if (limits.any_mount_within.empty()) {
+        limits.any_mount_within = removable_media();
+    }
     const Clock::time_point deadline = limits.now() + limits.max_time;
     auto state = std::make_shared<WalkState>();
     for (const Path& place : places) {
-        state->queue.push_back({place, place, 0, {}, false});
+        state->queue.push_back({place, place, 0, 0, {}, false});
     }
     state->walker = 1;
     start_walker(state, file_system, limits, stop, state->walker, deadline);
@@ -413,6 +443,7 @@ SaveFolderSearch::Result SaveFolderSearch::search(FileSystem& file_system,
     result.stop = state->stop;
     result.entries_visited = state->entries_visited;
     result.given_up = state->given_up;
+    result.not_entered = state->not_entered;
     lock.unlock();
 
     std::sort(result.found.begin(), result.found.end(), [](const Found& a, const Found& b) {
@@ -536,10 +567,21 @@ std::vector<Path> SaveFolderSearch::default_link_targets(Platform platform,
         return targets;
     }
     add_variable("HOME");
-    for (const char* media : {"/media", "/mnt", "/run/media"}) {
-        targets.emplace_back(media);
+    for (Path& media : removable_media(platform)) {
+        targets.push_back(std::move(media));
     }
     return targets;
+}
+
+std::vector<Path> SaveFolderSearch::removable_media(Platform platform) {
+    if (platform == Platform::Windows) {
+        return {};
+    }
+    return {"/media", "/mnt", "/run/media"};
+}
+
+std::vector<Path> SaveFolderSearch::removable_media() {
+    return removable_media(SYSTEM_PLATFORM);
 }
 
 std::vector<Path> SaveFolderSearch::default_link_targets() {

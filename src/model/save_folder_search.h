@@ -11,18 +11,20 @@
 
 class FileSystem;
 
-// Looks for the game's save folders: folders holding slot_NN folders, named by the game's title
-// id or with a progress.sav in a slot. Nothing but the title id and the slot layout is assumed,
-// so every emulator that keeps this layout is found; a place may itself be a save folder. The walk
-// is breadth first over all places together, bounded in depth, in entries visited and in time.
-// Folders that cannot be listed are passed over: a search never fails.
+// Looks for the game's save folders: folders holding slot folders (model/save_slot_layout.h),
+// named by the game's title id or with a save in a slot. Nothing but the title id and the slot
+// layout is assumed, so every emulator that keeps this layout is found; a place may itself be a
+// save folder. The walk is breadth first over all places together, bounded in depth, in entries
+// visited and in time. Folders that cannot be listed are passed over: a search never fails.
 //
 // Meant to run off the window's thread. The clock is asked before and after every file-system
 // call. A call that takes longer than max_call_time gives up its path (and what lies below it);
 // a call that does not return at all leaves its walker thread behind, holding only a shared
 // copy of the walk's state, and the walk goes on in a new thread without that path. Links are
 // followed only to folders where saves can lie (see Limits::link_targets_within), never to a
-// folder they sit in or to one already visited (by device and inode).
+// folder they sit in or to one already visited (by device and inode). A network share or a
+// user-space file system mounted below a place is entered only in removable media or when asked
+// (Limits::any_mount_within, enter_every_mount); a place itself is always entered.
 class SaveFolderSearch {
 public:
     using Path = std::filesystem::path;
@@ -46,6 +48,12 @@ public:
         // A link is followed only when its target lies inside one of these (never when it is
         // the root of the file system itself); empty: the usual ones, default_link_targets().
         std::vector<Path> link_targets_within;
+        // Inside these, a folder where another file system is mounted is entered whatever its
+        // kind; elsewhere a network or user-space mount is passed over (Result::not_entered).
+        // Empty: removable_media().
+        std::vector<Path> any_mount_within;
+        // Every mount is entered: for places the user chose.
+        bool enter_every_mount = false;
     };
 
     // One save folder: the parent of its slot folders.
@@ -71,6 +79,9 @@ public:
         // Paths whose call took longer than max_call_time, or never returned; nothing below
         // them was searched.
         std::vector<Path> given_up;
+        // Network shares and user-space file systems mounted where the search did not enter
+        // them (see Limits::any_mount_within); choosing such a folder searches it.
+        std::vector<Path> not_entered;
     };
 
     // Where the walk is, as often as Limits::watch_interval; called on the searching thread.
@@ -102,6 +113,8 @@ public:
     static std::vector<Path> default_link_targets(Platform platform,
                                                   const Environment& environment);
     static std::vector<Path> default_link_targets();
-    // True for "slot_" followed by one or more digits.
-    static bool is_slot_folder_name(const std::string& name);
+    // Where removable media and second drives are mounted: /media, /mnt and /run/media on Linux,
+    // none on Windows.
+    static std::vector<Path> removable_media(Platform platform);
+    static std::vector<Path> removable_media();
 };

@@ -245,6 +245,25 @@ TEST_F(FindSlotsTest, AFolderWhoseCallHangsIsGivenUpAndNamedAndTheSearchFinishes
     EXPECT_EQ(view->progress_lines().back(), "");
 }
 
+TEST_F(FindSlotsTest, AUserSpaceDriveInTheHomeIsNamedAndSearchedOnlyInAFolderTheUserChose) {
+    make_slots(sandboxed_tree(), {NEWER});
+    const Path drive = home() / ".var" / "app" / "org.example.EmulatorB";
+    SlowFileSystem mounts;
+    mounts.mount(drive.string(), FileSystem::Mount::user_space);
+    FileSystem::Override installed(mounts);
+    start();
+    run_search(); // the first start's
+
+    EXPECT_THAT(view->messages(),
+                Contains("\nThe search passed over " + drive.string() +
+                         ": a network share or a user-space file system is mounted there"));
+    EXPECT_FALSE(main->save_slot_parent_dir_abs_path);
+    view->folders_to_search.push_back((home() / ".var").string());
+    main->on_find_save_slots_request();
+    run_search();
+    EXPECT_EQ(main->save_slot_parent_dir_abs_path, sandboxed_tree());
+}
+
 TEST_F(FindSlotsTest, ARememberedDirectoryIsNotSearchedFor) {
     write_text(PERSIST_PATH_FILENAME, saves().string());
     make_slot("slot_00");

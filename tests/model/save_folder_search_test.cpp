@@ -67,10 +67,14 @@ TEST(SaveFolderSearch, FindsSaveFoldersByTitleIdOrByASavedSlotNewestFirst) {
                          {{"slot_00", OLDER}, {"slot_01", OLDER + 5}, {"slot_02", 0}});
     // Named by a number: found through the save in its slot.
     const Path numbered = make_save_folder(data / "c" / "bis" / "save" / "1", {{"slot_00", NEWER}});
+    // A slot is any folder whose name begins with "slot_", as in the slot table.
+    const Path other_slot_names =
+        make_save_folder(data / "e" / "2", {{"slot_0a", OLDER + 1}, {"slot_", OLDER}});
     // Not save folders: slot folders without a save and without the title id; names that only
-    // begin like slots; the title id with no slots; a slot that is a file.
+    // look like slots (case counts); the title id with no slots; a slot that is a file.
     make_save_folder(data / "d" / "0", {{"slot_00", 0}});
-    make_save_folder(data / "e" / "1", {{"slot_", OLDER}, {"slot_0a", OLDER}, {"slots_01", OLDER}});
+    make_save_folder(data / "e" / "1",
+                     {{"Slot_00", OLDER}, {"slots_01", OLDER}, {"xslot_00", OLDER}});
     std::filesystem::create_directories(data / "f" / TITLE / "other");
     touch(data / "g" / TITLE / "slot_00", OLDER);
 
@@ -79,7 +83,7 @@ TEST(SaveFolderSearch, FindsSaveFoldersByTitleIdOrByASavedSlotNewestFirst) {
     EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Complete);
     EXPECT_THAT(result.found,
                 ElementsAre(Found{numbered, NEWER, 1}, Found{lower_title, OLDER + 5, 3},
-                            Found{empty_title, 0.0, 1}));
+                            Found{other_slot_names, OLDER + 1, 2}, Found{empty_title, 0.0, 1}));
 }
 
 TEST(SaveFolderSearch, APlaceThatIsItselfASaveFolderAndPlacesGivenTwiceFindItOnce) {
@@ -303,6 +307,41 @@ TEST_F(SlowTree, CancelEndsTheSearchEvenInACallThatHangs) {
     const SaveFolderSearch::Result result = search.get();
     EXPECT_EQ(result.stop, SaveFolderSearch::Stop::Cancelled);
     EXPECT_THAT(result.given_up, IsEmpty());
+}
+
+// Another file system mounted below a place: a network share or a user-space drive inside the
+// home may never answer, so it is passed over and named; in the media folders, where a card may
+// need a user-space driver, or below places the user chose, every mount is entered.
+TEST(SaveFolderSearch, NetworkAndUserSpaceMountsAreEnteredOnlyInMediaOrWhenChosen) {
+    TempDir top;
+    const Path home = top.path() / "home";
+    const Path media = top.path() / "media";
+    const Path second_disk = make_save_folder(home / "second-disk" / TITLE, {{"slot_00", OLDER}});
+    const Path share = make_save_folder(home / "nas-share" / TITLE, {{"slot_00", NEWER}});
+    const Path cloud =
+        make_save_folder(home / "cloud-drive" / "saves" / TITLE, {{"slot_00", NEWER + 1}});
+    const Path card = make_save_folder(media / "sd-card" / TITLE, {{"slot_00", NEWER + 2}});
+    SlowFileSystem mounts;
+    mounts.mount("second-disk", FileSystem::Mount::local);
+    mounts.mount("nas-share", FileSystem::Mount::network);
+    mounts.mount("cloud-drive", FileSystem::Mount::user_space);
+    mounts.mount("sd-card", FileSystem::Mount::user_space);
+    SaveFolderSearch::Limits limits = untimed();
+    limits.any_mount_within = {media};
+
+    const SaveFolderSearch::Result result = SaveFolderSearch::search(mounts, {home, media}, limits);
+    EXPECT_THAT(result.found, ElementsAre(Found{card, NEWER + 2, 1}, Found{second_disk, OLDER, 1}));
+    EXPECT_THAT(result.not_entered,
+                ::testing::UnorderedElementsAre(home / "nas-share", home / "cloud-drive"));
+    // A place is entered whatever holds it.
+    EXPECT_THAT(SaveFolderSearch::search(mounts, {home / "nas-share"}, limits).found,
+                ElementsAre(Found{share, NEWER, 1}));
+
+    limits.enter_every_mount = true;
+    const SaveFolderSearch::Result chosen = SaveFolderSearch::search(mounts, {home}, limits);
+    EXPECT_THAT(chosen.found, ElementsAre(Found{cloud, NEWER + 1, 1}, Found{share, NEWER, 1},
+                                          Found{second_disk, OLDER, 1}));
+    EXPECT_THAT(chosen.not_entered, IsEmpty());
 }
 
 // Links are followed only to where saves can lie: inside the home or the media folders.

@@ -323,4 +323,15 @@ TEST_F(WindowsFileSystemTest, APathWithoutLinksResolvesToItselfAndAMissingOneIsN
     }
 }
 
+TEST_F(WindowsFileSystemTest, AFolderOnTheMachinesOwnDriveIsLocalAndAMissingOneIsAnError) {
+    RealFileSystem file_system;
+    EXPECT_EQ(file_system.mount_kind(m_dir.path()), FileSystem::Mount::local);
+    try {
+        file_system.mount_kind(m_dir.path() / "missing");
+        FAIL() << "no error";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    }
+}
+
 } // namespace

@@ -232,6 +232,9 @@ private:
                &WindowsCalls::get_final_path_name_by_handle>::run,
         Faulty<Call::find_first_file_ex, &WindowsCalls::find_first_file_ex>::run,
         Faulty<Call::find_next_file, &WindowsCalls::find_next_file>::run,
+        // Only the search for save folders asks what kind of drive a folder is on.
+        ::GetVolumePathNameW,
+        ::GetDriveTypeW,
     };
     WindowsCalls::Override m_installed{TABLE};
 };

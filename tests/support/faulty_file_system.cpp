@@ -40,6 +40,8 @@ std::string FaultyFileSystem::name_of(Operation operation) {
         return "set_owner";
     case Operation::resolve_links:
         return "resolve_links";
+    case Operation::mount_kind:
+        return "mount_kind";
     }
     return "unknown operation";
 }
@@ -207,4 +209,9 @@ void FaultyFileSystem::set_owner(const Path& path, const Owner& owner) {
 FileSystem::Path FaultyFileSystem::resolve_links(const Path& path) {
     enter(Operation::resolve_links, FileSystemError::COULD_NOT_RESOLVE, path);
     return m_real.resolve_links(path);
+}
+
+FileSystem::Mount FaultyFileSystem::mount_kind(const Path& path) {
+    enter(Operation::mount_kind, FileSystemError::COULD_NOT_EXAMINE, path);
+    return m_real.mount_kind(path);
 }

@@ -43,8 +43,9 @@ public:
         status,
         set_owner,
         resolve_links,
+        mount_kind,
     };
-    static constexpr std::array<Operation, 16> all_operations = {
+    static constexpr std::array<Operation, 17> all_operations = {
         Operation::read_file,
         Operation::write_new_file_durably,
         Operation::copy_file_durably,
@@ -61,6 +62,7 @@ public:
         Operation::status,
         Operation::set_owner,
         Operation::resolve_links,
+        Operation::mount_kind,
     };
     static std::string name_of(Operation operation);
     // Parameterised tests show an operation by its name.
@@ -111,6 +113,7 @@ public:
     std::filesystem::perms permissions(const Path& path) override;
     void set_owner(const Path& path, const Owner& owner) override;
     Path resolve_links(const Path& path) override;
+    Mount mount_kind(const Path& path) override;
 
 private:
     struct Plan {

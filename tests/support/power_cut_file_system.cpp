@@ -262,3 +262,10 @@ FileSystem::Path PowerCutFileSystem::resolve_links(const Path& path) {
     }
     return path; // this file system has no links
 }
+
+FileSystem::Mount PowerCutFileSystem::mount_kind(const Path& path) {
+    if (m_entries.count(normal(path)) == 0 && m_directories.count(normal(path)) == 0) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, ENOENT);
+    }
+    return Mount::local;
+}

@@ -2,6 +2,13 @@
 
 #include "model/path_text.h"
 
+namespace {
+
+// Devices of the planned mounts: far from any a test's own folder lies on.
+constexpr std::uint64_t MOUNT_DEVICE_BASE = 0xF00D0000;
+
+} // namespace
+
 SlowFileSystem::~SlowFileSystem() {
     release();
     std::unique_lock lock(m_mutex);
@@ -39,6 +46,31 @@ void SlowFileSystem::release() {
         m_released = true;
     }
     m_changed.notify_all();
+}
+
+void SlowFileSystem::mount(std::string path_text, Mount kind) {
+    std::lock_guard lock(m_mutex);
+    m_mounts.emplace_back(std::move(path_text), kind);
+}
+
+std::size_t SlowFileSystem::mount_holding(const Path& path) const {
+    std::lock_guard lock(m_mutex);
+    const std::string text = text_of_path(path);
+    for (std::size_t index = 0; index < m_mounts.size(); ++index) {
+        if (text.find(m_mounts[index].first) != std::string::npos) {
+            return index + 1;
+        }
+    }
+    return 0;
+}
+
+FileSystem::Mount SlowFileSystem::mount_kind(const Path& path) {
+    const Mount real = pass(path, [&] { return m_real.mount_kind(path); });
+    if (const std::size_t mount = mount_holding(path)) {
+        std::lock_guard lock(m_mutex);
+        return m_mounts[mount - 1].second;
+    }
+    return real;
 }
 
 std::vector<FileSystem::Path> SlowFileSystem::paths_called() const {
@@ -127,7 +159,11 @@ bool SlowFileSystem::is_directory(const Path& path) {
 }
 
 FileSystem::FileStatus SlowFileSystem::status(const Path& path) {
-    return pass(path, [&] { return m_real.status(path); });
+    FileStatus status = pass(path, [&] { return m_real.status(path); });
+    if (const std::size_t mount = mount_holding(path)) {
+        status.device = MOUNT_DEVICE_BASE + mount;
+    }
+    return status;
 }
 
 FileSystem::FileTime SlowFileSystem::modification_time(const Path& path) {

@@ -49,6 +49,11 @@ public:
     bool wait_for_hang(std::chrono::milliseconds within);
     void release();
 
+    // Paths whose text contains the text lie on a mount of this kind, as below a network share
+    // or a FUSE drive mounted there: their status gives a device of the mount's own, and
+    // mount_kind says the kind. Every other path is local.
+    void mount(std::string path_text, Mount kind);
+
     // The paths of every call so far, in order.
     std::vector<Path> paths_called() const;
 
@@ -69,11 +74,14 @@ public:
     std::filesystem::perms permissions(const Path& path) override;
     void set_owner(const Path& path, const Owner& owner) override;
     Path resolve_links(const Path& path) override;
+    Mount mount_kind(const Path& path) override;
 
 private:
     // Counts the call in, makes it cost its time and hangs it when planned; the result of the
     // real call is returned.
     template <typename Call> auto pass(const Path& path, Call&& call) -> decltype(call());
+    // The number of the planned mount that holds the path, from 1; 0 for none.
+    std::size_t mount_holding(const Path& path) const;
     void enter(const Path& path);
     void leave();
 
@@ -91,4 +99,5 @@ private:
     bool m_released = false;
     std::size_t m_inside = 0;
     std::vector<Path> m_paths;
+    std::vector<std::pair<std::string, Mount>> m_mounts;
 };

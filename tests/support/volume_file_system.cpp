@@ -256,3 +256,10 @@ FileSystem::Path VolumeFileSystem::resolve_links(const Path& path) {
     }
     return path; // no links on these volumes (as the store meets them)
 }
+
+FileSystem::Mount VolumeFileSystem::mount_kind(const Path& path) {
+    if (find(path) == nullptr && m_directories.count(key_of(path)) == 0) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, ENOENT);
+    }
+    return Mount::local;
+}

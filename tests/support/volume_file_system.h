@@ -68,6 +68,7 @@ public:
     std::filesystem::perms permissions(const Path& path) override;
     void set_owner(const Path& path, const Owner& owner) override;
     Path resolve_links(const Path& path) override;
+    Mount mount_kind(const Path& path) override;
     FileTime now() override { return m_clock; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
 #include <time.h>
 
@@ -27,6 +28,7 @@ struct PosixCalls {
     int (*sys_utimensat)(int directory_fd, const char* path, const struct timespec times[2],
                          int flags);
     DIR* (*sys_opendir)(const char* path);
+    int (*sys_statfs)(const char* path, struct statfs* info);
 
     // The operating system's own calls.
     static const PosixCalls& system();

@@ -27,7 +27,7 @@ int clone_file(int to_fd, int from_fd) {
 
 constexpr PosixCalls SYSTEM_CALLS = {
     open_file, ::close, ::read,     ::write,  ::fsync,  ::fchmod,    ::fstat,   ::stat,
-    ::lstat,   ::chown, clone_file, ::rename, ::unlink, ::utimensat, ::opendir,
+    ::lstat,   ::chown, clone_file, ::rename, ::unlink, ::utimensat, ::opendir, ::statfs,
 };
 
 const PosixCalls* g_calls = &SYSTEM_CALLS;
@@ -92,6 +92,29 @@ int os_fstat(int fd, struct stat& info) {
 
 int os_stat(const char* path, struct stat& info) {
     return sys().sys_stat(path, &info) == 0 ? 0 : errno;
+}
+
+int os_statfs(const char* path, struct statfs& info) {
+    return sys().sys_statfs(path, &info) == 0 ? 0 : errno;
+}
+
+// Which file systems are shares of other machines (NFS, SMB and CIFS, AFS, Coda, Ceph, 9P,
+// NetWare, Lustre) or run in user space (FUSE), by the magic number statfs gives.
+FileSystem::Mount mount_of_type(unsigned long type) {
+    constexpr unsigned long NETWORK_TYPES[] = {
+        0x6969,     0x517B,     0xFF534D42, 0xFE534D42, 0x5346414F, 0x6B414653,
+        0x73757245, 0x00C36400, 0x01021997, 0x564C,     0x0BD00BD0,
+    };
+    constexpr unsigned long FUSE_TYPE = 0x65735546;
+    if (type == FUSE_TYPE) {
+        return FileSystem::Mount::user_space;
+    }
+    for (const unsigned long network : NETWORK_TYPES) {
+        if (type == network) {
+            return FileSystem::Mount::network;
+        }
+    }
+    return FileSystem::Mount::local;
 }
 
 int os_lstat(const char* path, struct stat& info) {
@@ -507,4 +530,13 @@ FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
         fail(FileSystemError::COULD_NOT_RESOLVE, path, code.value());
     }
     return target;
+}
+
+FileSystem::Mount RealFileSystem::mount_kind(const Path& path) {
+    struct statfs info {};
+    if (const int error = os_statfs(path.c_str(), info)) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
+    }
+    // The magic numbers fit 32 bits; the field's width and sign differ between architectures.
+    return mount_of_type(static_cast<unsigned long>(info.f_type) & 0xFFFFFFFFul);
 }

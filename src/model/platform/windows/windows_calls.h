@@ -24,6 +24,8 @@ struct WindowsCalls {
     decltype(&::GetFinalPathNameByHandleW) get_final_path_name_by_handle;
     decltype(&::FindFirstFileExW) find_first_file_ex;
     decltype(&::FindNextFileW) find_next_file;
+    decltype(&::GetVolumePathNameW) get_volume_path_name;
+    decltype(&::GetDriveTypeW) get_drive_type;
 
     // The operating system's own calls.
     static const WindowsCalls& system();

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -48,6 +49,8 @@ constexpr WindowsCalls SYSTEM_CALLS = {
     ::GetFinalPathNameByHandleW,
     ::FindFirstFileExW,
     ::FindNextFileW,
+    ::GetVolumePathNameW,
+    ::GetDriveTypeW,
 };
 
 const WindowsCalls* g_calls = &SYSTEM_CALLS;
@@ -57,6 +60,21 @@ const WindowsCalls& sys() {
 }
 
 // ---- Paths ----
+
+// A name given back in the \\?\ form, as the rest of the program shows it: \\?\C:\x as C:\x,
+// \\?\UNC\server\share as \\server\share; a volume's own name (\\?\Volume{...}) stays.
+std::wstring plain_form(const std::wstring& name) {
+    const std::wstring long_prefix = L"\\\\?\\";
+    const std::wstring long_unc_prefix = L"\\\\?\\UNC\\";
+    if (name.rfind(long_unc_prefix, 0) == 0) {
+        return L"\\\\" + name.substr(long_unc_prefix.size());
+    }
+    if (name.rfind(long_prefix, 0) == 0 && name.size() > long_prefix.size() + 1 &&
+        name[long_prefix.size() + 1] == L':') {
+        return name.substr(long_prefix.size());
+    }
+    return name;
+}
 
 // The form the wide-character calls take at any length: an absolute path gets the \\?\ prefix
 // (\\?\UNC\ for a network share), which lifts the 260-character limit. Such a path is taken
@@ -738,14 +756,22 @@ FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
         target.resize(length);
     }
     // The answer has the \\?\ form; the plain one is what the rest of the program shows.
-    const std::wstring long_prefix = L"\\\\?\\";
-    const std::wstring long_unc_prefix = L"\\\\?\\UNC\\";
-    if (target.rfind(long_unc_prefix, 0) == 0) {
-        return Path(L"\\\\" + target.substr(long_unc_prefix.size()));
+    return Path(plain_form(target));
+}
+
+FileSystem::Mount RealFileSystem::mount_kind(const Path& path) {
+    const std::wstring name = long_form(path);
+    // Examined first: the volume's name is found for missing paths too.
+    if (sys().get_file_attributes(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, ::GetLastError());
     }
-    if (target.rfind(long_prefix, 0) == 0 && target.size() > long_prefix.size() + 1 &&
-        target[long_prefix.size() + 1] == L':') {
-        return Path(target.substr(long_prefix.size()));
+    std::wstring volume(name.size() + 2, L'\0');
+    if (!sys().get_volume_path_name(name.c_str(), volume.data(),
+                                    static_cast<DWORD>(volume.size()))) {
+        fail(FileSystemError::COULD_NOT_EXAMINE, path, ::GetLastError());
     }
-    return Path(target);
+    volume.resize(std::wcslen(volume.c_str()));
+    // FUSE has no counterpart that Windows reports; a share is the one to pass over.
+    return sys().get_drive_type(plain_form(volume).c_str()) == DRIVE_REMOTE ? Mount::network
+                                                                            : Mount::local;
 }
