@@ -12,11 +12,14 @@ fi
 render() { # drawing, picture, size in pixels
     rsvg-convert --width "$3" --height "$3" --format png --output "$2" "$1"
 }
-for name in sword bow shield heart arrow money material z_device; do
+# The button images are those of images/button_images.txt, one name a line, which the build
+# reads too.
+mapfile -t names < <(grep -E '^[a-z0-9_]+$' "$root/images/button_images.txt")
+for name in "${names[@]}"; do
     render "$root/images/src/$name.svg" "$root/images/${name}_60.png" 60
 done
 icons="$root/packaging/icons"
 for size in 48 64 128 256; do
     render "$icons/brallowick-totk.svg" "$icons/brallowick-totk-$size.png" "$size"
 done
-echo "Rendered 8 button images into $root/images and 4 icon sizes into $icons"
+echo "Rendered ${#names[@]} button images into $root/images and 4 icon sizes into $icons"

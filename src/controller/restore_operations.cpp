@@ -3,6 +3,7 @@
 #include "controller/value_format.h"
 #include "model/save_data.h"
 #include "shared/game_specific_constants.h"
+#include "shared/restore_kind_list.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ RestoreOutcome value_raised(const std::string& value_name, SaveData::Values valu
 const std::string RESTORED_DURABILITY = "Restored durability of";
 const std::string REFILLED = "Refilled";
 
-const RestoreOperation RESTORE_OPERATIONS[] = {
+constexpr RestoreOperation RESTORE_OPERATIONS[] = {
     {SWORD_DURABILITY,
      [](SaveData& save, std::int64_t) {
          return items_raised(RESTORED_DURABILITY, "swords", SaveData::DEFAULT_DURABILITY_INT,
@@ -74,12 +75,14 @@ const RestoreOperation RESTORE_OPERATIONS[] = {
                              save.set_z_device_quantity_if_greater_than_current(quantity));
      }},
 };
+static_assert(follows_restore_kind_list(RESTORE_OPERATIONS),
+              "one operation for each restore kind, in the order of the restore kinds");
 
 } // namespace
 
 const RestoreOperation* find_restore_operation(const std::string& request_type_id) {
     for (const RestoreOperation& operation : RESTORE_OPERATIONS) {
-        if (operation.request_type_id == request_type_id) {
+        if (operation.request_id == request_type_id) {
             return &operation;
         }
     }

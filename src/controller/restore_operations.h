@@ -17,7 +17,7 @@ struct RestoreOutcome {
 // to a save. Every one raises values to at least a target, so applying it again to a newer save
 // never conflicts.
 struct RestoreOperation {
-    const std::string& request_type_id;
+    const std::string& request_id;
     // Throws ValueError for a quantity out of range, and then changes nothing.
     RestoreOutcome (*apply)(SaveData& save, std::int64_t quantity);
 };

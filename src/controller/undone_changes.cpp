@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 #include "controller/value_format.h"
@@ -11,6 +12,7 @@
 #include "model/save_data_listener.h"
 #include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
+#include "shared/restore_kind_list.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ using Words = std::vector<std::uint32_t>;
 // How each value is read, named and shown, and which restore or refill raises it. A list's
 // refill is a raise of every item to one quantity; a restore needs none.
 struct ValueRow {
-    const std::string& request_type_id;
+    const std::string& request_id;
     const char* name;
     bool is_list;
     bool takes_quantity;
@@ -28,7 +30,7 @@ struct ValueRow {
     const char* operation; // what the restore or refill does; a quantity follows a refill's
 };
 
-const ValueRow VALUE_ROWS[] = {
+constexpr ValueRow VALUE_ROWS[] = {
     {SWORD_DURABILITY, "sword durability", true, false, false,
      [](const SaveData& save) { return save.get_sword_durability_values(); },
      "restore the durability of all swords"},
@@ -52,6 +54,20 @@ const ValueRow VALUE_ROWS[] = {
      [](const SaveData& save) { return save.get_z_device_quantities(); },
      "raise all zonai devices to"},
 };
+static_assert(follows_restore_kind_list(VALUE_ROWS),
+              "one value for each restore kind, in the order of the restore kinds");
+
+// A refill that takes a quantity is described with it; a restore with none.
+constexpr bool quantities_follow_restore_kind_list() {
+    for (std::size_t i = 0; i < std::size(VALUE_ROWS); ++i) {
+        if (VALUE_ROWS[i].takes_quantity != RESTORE_KIND_LIST[i].takes_quantity()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(quantities_follow_restore_kind_list(),
+              "a value takes a quantity exactly when its restore kind does");
 
 // Positions of the items the write raised. Lists are compared item by item as far as both go.
 std::vector<std::size_t> raised_positions(const Words& before, const Words& written) {
@@ -121,14 +137,14 @@ std::vector<WrittenOperation> operations_of_write(const SaveData& before, const 
                 quantity = std::max<std::int64_t>(quantity, written_words[i]);
             }
         }
-        operations.push_back(WrittenOperation{row.request_type_id, quantity});
+        operations.push_back(WrittenOperation{row.request_id, quantity});
     }
     return operations;
 }
 
 std::string describe_operation(const WrittenOperation& operation) {
     for (const ValueRow& row : VALUE_ROWS) {
-        if (row.request_type_id == operation.request_type_id) {
+        if (row.request_id == operation.request_type_id) {
             return row.takes_quantity
                        ? std::string(row.operation) + " " + std::to_string(operation.quantity)
                        : std::string(row.operation);

@@ -9,7 +9,7 @@
 
 ImageContainer::ImageContainer() {
     for (const RestoreKind& kind : restore_kinds()) {
-        _load_image(kind.request_id, QString::fromLatin1(kind.image_file));
+        _load_image(kind.request_id, QString::fromStdString(kind.image_file));
     }
 }
 

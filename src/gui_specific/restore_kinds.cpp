@@ -1,29 +1,67 @@
 #include "gui_specific/restore_kinds.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
 #include "shared/game_specific_constants.h"
+#include "shared/restore_kind_list.h"
+
+namespace {
+
+// What the window adds to a restore kind: its label, and for a refill the initial choice, then
+// the drop-down's choices in menu order (none for a one-click restore).
+struct KindFace {
+    const std::string& request_id;
+    const char* label;
+    std::array<std::string_view, 4> presets;
+};
+
+constexpr KindFace KIND_FACES[] = {
+    {SWORD_DURABILITY, "Restore sword\ndurability", {}},
+    {BOW_DURABILITY, "Restore bow\ndurability", {}},
+    {SHIELD_DURABILITY, "Restore shield\ndurability", {}},
+    {HEALTH_REFILL, "Refill Health", {}},
+    {ARROW_REFILL, "Refill arrows", {"50", "50", "100", "200"}},
+    {RUPEE_REFILL, "Refill rupees", {"250", "250", "500", "1000"}},
+    {MATERIALS_REFILL, "Refill materials", {"10", "10", "20", "40"}},
+    {Z_DEVICE_REFILL, "Refill z-devices", {"10", "10", "20", "40"}},
+};
+static_assert(follows_restore_kind_list(KIND_FACES),
+              "one button for each restore kind, in the order of the restore kinds");
+
+// A refill offers amounts, and a restore (which takes no quantity) none.
+constexpr bool presets_follow_restore_kind_list() {
+    for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
+        if (KIND_FACES[i].presets[0].empty() == RESTORE_KIND_LIST[i].takes_quantity()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(presets_follow_restore_kind_list(),
+              "a button offers amounts exactly when its restore kind takes a quantity");
+
+} // namespace
 
 const std::vector<RestoreKind>& restore_kinds() {
-    static const std::vector<RestoreKind> kinds = {
-        {SWORD_DURABILITY, "sword_60.png", "Restore sword\ndurability", {}, 0},
-        {BOW_DURABILITY, "bow_60.png", "Restore bow\ndurability", {}, 0},
-        {SHIELD_DURABILITY, "shield_60.png", "Restore shield\ndurability", {}, 0},
-        {HEALTH_REFILL, "heart_60.png", "Refill Health", {}, 0},
-        {ARROW_REFILL, "arrow_60.png", "Refill arrows", {"50", "50", "100", "200"}, ARROW_MAX_QTY},
-        {RUPEE_REFILL,
-         "money_60.png",
-         "Refill rupees",
-         {"250", "250", "500", "1000"},
-         RUPEE_MAX_QTY},
-        {MATERIALS_REFILL,
-         "material_60.png",
-         "Refill materials",
-         {"10", "10", "20", "40"},
-         MATERIALS_MAX_QTY},
-        {Z_DEVICE_REFILL,
-         "z_device_60.png",
-         "Refill z-devices",
-         {"10", "10", "20", "40"},
-         Z_DEVICE_MAX_QTY},
-    };
+    static const std::vector<RestoreKind> kinds = [] {
+        std::vector<RestoreKind> built;
+        for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
+            const RestoreKindDescriptor& kind = RESTORE_KIND_LIST[i];
+            const KindFace& face = KIND_FACES[i];
+            std::vector<std::string> presets;
+            for (const std::string_view preset : face.presets) {
+                if (!preset.empty()) {
+                    presets.emplace_back(preset);
+                }
+            }
+            built.push_back(RestoreKind{kind.request_id, std::string(kind.image_name) + "_60.png",
+                                        face.label, std::move(presets), kind.max_quantity});
+        }
+        return built;
+    }();
     return kinds;
 }

@@ -6,10 +6,12 @@
 
 // One restore or refill as the window offers it: the request it sends, the image on its button,
 // its label, and for a refill the amounts on offer and the largest amount that may be typed.
-// Adding a kind means adding a row here; the image container and the item panel loop over them.
+// The request id, the image and the limit come from the list of restore kinds
+// (shared/restore_kind_list.h); the label and the amounts are the window's own. The image
+// container and the item panel loop over them.
 struct RestoreKind {
     const std::string& request_id;
-    const char* image_file;
+    std::string image_file;
     const char* label;
     // Empty for a one-click restore, whose request carries 0. For a refill: the initial choice,
     // then the drop-down's choices in menu order.

@@ -1,11 +1,13 @@
 #include "model/save_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "shared/quantity_limits.h"
+#include "shared/restore_kind_list.h"
 #include "shared/value_error.h"
 
 namespace {
@@ -21,7 +23,7 @@ struct FieldRow {
 };
 
 // The nine fields, in the order they are looked up and reported.
-const FieldRow FIELD_ROWS[] = {
+constexpr FieldRow FIELD_ROWS[] = {
     {"sword_durability", SaveData::SWORD_DURABILITY_PATTERN, FieldKind::indirect_list,
      SaveData::SWORD_LIMIT, &SaveData::sword_durability_address_int},
     {"bow_durability", SaveData::BOW_DURABILITY_PATTERN, FieldKind::indirect_list,
@@ -38,6 +40,23 @@ const FieldRow FIELD_ROWS[] = {
     {"zonai device", SaveData::Z_DEVICE_PATTERN, FieldKind::indirect_list,
      SaveData::ZONAI_DEVICE_LIMIT, &SaveData::z_device_address_int},
 };
+
+// Each restore kind raises one of these fields, and the kinds come in the fields' order.
+constexpr bool fields_follow_restore_kind_list() {
+    std::size_t row = 0;
+    for (const RestoreKindDescriptor& kind : RESTORE_KIND_LIST) {
+        while (row < std::size(FIELD_ROWS) && kind.save_field != FIELD_ROWS[row].message) {
+            ++row;
+        }
+        if (row == std::size(FIELD_ROWS)) {
+            return false;
+        }
+        ++row;
+    }
+    return true;
+}
+static_assert(fields_follow_restore_kind_list(),
+              "each restore kind's save field must be a field of this table, in the same order");
 
 // The bytes a kept field spans: its word, or a list's words up to and including its terminator
 // (the terminator is read, so it belongs to the list). The field is known to lie inside.

@@ -7,20 +7,22 @@
 #include <vector>
 
 #include "gui_specific/image_container.h"
-#include "shared/game_specific_constants.h"
+#include "shared/restore_kind_list.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Every restore kind's request id and image file.
 const std::vector<std::pair<std::string, std::string>>& images() {
-    static const std::vector<std::pair<std::string, std::string>> table = {
-        {SWORD_DURABILITY, "sword_60.png"},    {BOW_DURABILITY, "bow_60.png"},
-        {SHIELD_DURABILITY, "shield_60.png"},  {HEALTH_REFILL, "heart_60.png"},
-        {ARROW_REFILL, "arrow_60.png"},        {RUPEE_REFILL, "money_60.png"},
-        {MATERIALS_REFILL, "material_60.png"}, {Z_DEVICE_REFILL, "z_device_60.png"},
-    };
+    static const std::vector<std::pair<std::string, std::string>> table = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const RestoreKindDescriptor& kind : RESTORE_KIND_LIST) {
+            rows.emplace_back(kind.request_id, std::string(kind.image_name) + "_60.png");
+        }
+        return rows;
+    }();
     return table;
 }
 
@@ -109,7 +111,8 @@ TEST_P(BrokenImages, AnImageThatIsNotAPictureStopsTheLoadingWithItsName) {
     expect_failure_naming(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, BrokenImages, ::testing::Range<std::size_t>(0, 8));
+INSTANTIATE_TEST_SUITE_P(EachFile, BrokenImages,
+                         ::testing::Range<std::size_t>(0, std::size(RESTORE_KIND_LIST)));
 
 #endif
 

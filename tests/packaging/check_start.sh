@@ -10,6 +10,7 @@
 # outside. Run it with QT_QPA_PLATFORM=offscreen when there is no display. A program of another
 # system is started through the runner named by BRALLOWICK_RUNNER (Wine for Windows programs).
 set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 program=("$1")
 if [ -n "${BRALLOWICK_RUNNER:-}" ]; then
     program=("$BRALLOWICK_RUNNER" "$1")
@@ -36,7 +37,7 @@ starts | starts-beside-broken)
     if [ "$expectation" = starts-beside-broken ]; then
         # A packaged program must not even look here.
         mkdir images
-        for name in sword bow shield heart arrow money material z_device; do
+        grep -E '^[a-z0-9_]+$' "$root/images/button_images.txt" | while read -r name; do
             echo "not a picture" >"images/${name}_60.png"
         done
     fi
