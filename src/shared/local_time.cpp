@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #ifdef _WIN32
+#include "shared/windows_file_time.h"
+
 #include <windows.h>
 #endif
 
@@ -19,15 +21,12 @@ namespace {
 // Windows converts with the rules of the time zone in effect on that date, from its own
 // settings (the TZ variable plays no part). It knows the years 1601 to 30827 only.
 std::tm local_time_of(std::int64_t whole_seconds, double seconds) {
-    constexpr std::int64_t ticks_per_second = 10'000'000;
-    constexpr std::int64_t seconds_from_1601_to_1970 = 11'644'473'600;
     constexpr std::int64_t last_second = 910'692'730'000; // in 30828, just below the limit
-    if (whole_seconds < -seconds_from_1601_to_1970 || whole_seconds > last_second) {
+    FILETIME utc_time{};
+    if (whole_seconds > last_second ||
+        !windows_file_time_from_epoch(whole_seconds, 0, utc_time)) { // false before 1601
         out_of_range(seconds);
     }
-    const std::uint64_t ticks =
-        static_cast<std::uint64_t>(whole_seconds + seconds_from_1601_to_1970) * ticks_per_second;
-    FILETIME utc_time{static_cast<DWORD>(ticks & 0xFFFF'FFFFu), static_cast<DWORD>(ticks >> 32)};
     SYSTEMTIME utc{};
     SYSTEMTIME local{};
     if (!::FileTimeToSystemTime(&utc_time, &utc) ||

@@ -7,9 +7,7 @@
 #include <cstddef>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <string>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,23 +15,8 @@
 
 namespace {
 
-int open_file(const char* path, int flags, mode_t mode) {
-    return ::open(path, flags, mode);
-}
-
-int clone_file(int to_fd, int from_fd) {
-    return ::ioctl(to_fd, FICLONE, from_fd);
-}
-
-constexpr PosixCalls SYSTEM_CALLS = {
-    open_file, ::close, ::read,     ::write,  ::fsync,  ::fchmod,    ::fstat,   ::stat,
-    ::lstat,   ::chown, clone_file, ::rename, ::unlink, ::utimensat, ::opendir, ::statfs,
-};
-
-const PosixCalls* g_calls = &SYSTEM_CALLS;
-
 const PosixCalls& sys() {
-    return *g_calls;
+    return PosixCalls::current();
 }
 
 // The platform calls. Each returns 0 on success or the system's error number.
@@ -288,22 +271,6 @@ int copy_contents(int from_fd, int to_fd) {
 }
 
 } // namespace
-
-const PosixCalls& PosixCalls::system() {
-    return SYSTEM_CALLS;
-}
-
-const PosixCalls& PosixCalls::current() {
-    return *g_calls;
-}
-
-PosixCalls::Override::Override(const PosixCalls& replacement) : m_previous(g_calls) {
-    g_calls = &replacement;
-}
-
-PosixCalls::Override::~Override() {
-    g_calls = m_previous;
-}
 
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
     struct stat info {};

@@ -12,12 +12,20 @@
 // runs the caller's check before every attempt: a game that saved while it waited is seen. The
 // other repeated calls read or examine a file, create a new name or delete one of this tool's
 // own files.
+//
+// Beside it: the system's call table (windows_calls.cpp), the error category
+// (windows_error.h), the handle owner (windows_handle.h), the repeat of held calls
+// (windows_sharing_retry.h) and the file times (windows_time.h).
 
 #include "model/real_file_system.h"
 
 #include "model/file_system_error.h"
 #include "model/held_file_retry.h"
 #include "model/platform/windows/windows_calls.h"
+#include "model/platform/windows/windows_error.h"
+#include "model/platform/windows/windows_handle.h"
+#include "model/platform/windows/windows_sharing_retry.h"
+#include "model/platform/windows/windows_time.h"
 
 #include <windows.h>
 
@@ -32,31 +40,15 @@
 
 namespace {
 
-constexpr WindowsCalls SYSTEM_CALLS = {
-    ::CreateFileW,
-    ::CloseHandle,
-    ::ReadFile,
-    ::WriteFile,
-    ::FlushFileBuffers,
-    ::GetFileType,
-    ::GetFileInformationByHandle,
-    ::SetFileInformationByHandle,
-    ::SetFileTime,
-    ::MoveFileExW,
-    ::DeleteFileW,
-    ::GetFileAttributesW,
-    ::SetFileAttributesW,
-    ::GetFinalPathNameByHandleW,
-    ::FindFirstFileExW,
-    ::FindNextFileW,
-    ::GetVolumePathNameW,
-    ::GetDriveTypeW,
-};
-
-const WindowsCalls* g_calls = &SYSTEM_CALLS;
+using WindowsPlatform::file_time_from;
+using WindowsPlatform::Handle;
+using WindowsPlatform::is_sharing_violation;
+using WindowsPlatform::retrying_sharing_violations;
+using WindowsPlatform::windows_category;
+using WindowsPlatform::windows_time_from;
 
 const WindowsCalls& sys() {
-    return *g_calls;
+    return WindowsCalls::current();
 }
 
 // ---- Paths ----
@@ -101,31 +93,6 @@ std::wstring long_form(const std::filesystem::path& path) {
 
 // ---- Errors ----
 
-bool is_sharing_violation(DWORD error) {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-}
-
-// The system's reasons, except that a sharing violation says what the user can do about it.
-class WindowsErrorCategory : public std::error_category {
-public:
-    const char* name() const noexcept override { return "windows"; }
-    std::string message(int value) const override {
-        if (is_sharing_violation(static_cast<DWORD>(value))) {
-            return "another program has the file open (close the game, and the emulator, then "
-                   "try again)";
-        }
-        return std::system_category().message(value);
-    }
-    std::error_condition default_error_condition(int value) const noexcept override {
-        return std::system_category().default_error_condition(value);
-    }
-};
-
-const std::error_category& windows_category() {
-    static const WindowsErrorCategory category;
-    return category;
-}
-
 [[noreturn]] void fail(const char* action, const std::filesystem::path& path, DWORD error) {
     throw FileSystemError(action, path,
                           std::error_code(static_cast<int>(error), windows_category()));
@@ -139,41 +106,6 @@ const std::error_category& windows_category() {
 }
 
 // ---- Handles ----
-
-// Closes a handle when it goes out of scope.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : m_handle(handle) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return m_handle; }
-    HANDLE release() {
-        const HANDLE handle = m_handle;
-        m_handle = INVALID_HANDLE_VALUE;
-        return handle;
-    }
-    // 0 on success, or the system's error.
-    DWORD close() {
-        if (!valid()) {
-            return 0;
-        }
-        const BOOL closed = sys().close_handle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
-        return closed ? 0 : ::GetLastError();
-    }
-
-private:
-    HANDLE m_handle;
-};
-
-// Repeats a call that changes no existing file of the game's while another program holds the
-// file. The call returns 0 on success or the system's error; the last error is returned.
-template <typename Call> DWORD retrying_sharing_violations(Call call) {
-    return HeldFileRetry::repeat(call, is_sharing_violation, [] {});
-}
 
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -231,33 +163,6 @@ DWORD attributes_of(const std::filesystem::path& path) {
         fail(FileSystemError::COULD_NOT_EXAMINE, path, error);
     }
     return info.dwFileAttributes | FILE_ATTRIBUTE_NORMAL;
-}
-
-// ---- Times: 100-nanosecond steps since 1601-01-01, UTC ----
-
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-constexpr std::int64_t SECONDS_FROM_1601_TO_1970 = 11'644'473'600;
-
-FileSystem::FileTime file_time_from(const FILETIME& time) {
-    const std::int64_t ticks = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-    return FileSystem::FileTime{ticks / TICKS_PER_SECOND - SECONDS_FROM_1601_TO_1970,
-                                (ticks % TICKS_PER_SECOND) * 100};
-}
-
-// False for a time before 1601 or beyond what Windows keeps.
-bool windows_time_from(const FileSystem::FileTime& time, FILETIME& result) {
-    constexpr std::int64_t max_seconds = INT64_MAX / TICKS_PER_SECOND - SECONDS_FROM_1601_TO_1970;
-    if (time.nanoseconds < 0 || time.nanoseconds > 999'999'999 ||
-        time.seconds < -SECONDS_FROM_1601_TO_1970 || time.seconds >= max_seconds) {
-        return false;
-    }
-    const std::uint64_t ticks =
-        static_cast<std::uint64_t>(time.seconds + SECONDS_FROM_1601_TO_1970) * TICKS_PER_SECOND +
-        static_cast<std::uint64_t>(time.nanoseconds / 100);
-    result.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFF'FFFFu);
-    result.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
-    return true;
 }
 
 // ---- Names ----
@@ -443,22 +348,6 @@ std::filesystem::perms permissions_from(DWORD attributes) {
 }
 
 } // namespace
-
-const WindowsCalls& WindowsCalls::system() {
-    return SYSTEM_CALLS;
-}
-
-const WindowsCalls& WindowsCalls::current() {
-    return *g_calls;
-}
-
-WindowsCalls::Override::Override(const WindowsCalls& replacement) : m_previous(g_calls) {
-    g_calls = &replacement;
-}
-
-WindowsCalls::Override::~Override() {
-    g_calls = m_previous;
-}
 
 FileSystem::Bytes RealFileSystem::read_file(const Path& path) {
     BY_HANDLE_FILE_INFORMATION info{};
