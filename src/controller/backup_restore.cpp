@@ -82,7 +82,7 @@ BackupRestore::Outcome BackupRestore::offer(const Path& save_file_abs_path,
     start_reading(m_view, m_reader, backups);
     const std::optional<std::size_t> chosen =
         m_view.choose_backup_to_restore(slot_name, descriptions, restorable);
-    m_reader.request_stop();
+    m_reader.abandon();
     if (!chosen || *chosen >= backups.size()) {
         return Outcome::NothingWritten;
     }
@@ -91,26 +91,24 @@ BackupRestore::Outcome BackupRestore::offer(const Path& save_file_abs_path,
     return _restore(save_file_abs_path, slot_name, backups[*chosen]);
 }
 
-void BackupRestore::start_reading(ViewInterface& view_to_fill, std::jthread& reader,
+void BackupRestore::start_reading(ViewInterface& view, AbandonableWorker& reader,
                                   std::vector<SaveBackups::Backup> backups) {
-    // The thread gets copies of all it uses, and the file system in use now.
+    // The job owns its copy of the backups and uses the file system in use now, which lives as
+    // long as the program.
     FileSystem& file_system = FileSystem::current();
-    ViewInterface* view = &view_to_fill;
-    reader = std::jthread(
-        [view, &file_system, backups = std::move(backups)](std::stop_token stop) mutable {
-            for (std::size_t index = 0; index < backups.size(); ++index) {
-                if (stop.stop_requested()) {
-                    return;
-                }
-                SaveBackups::read(file_system, backups[index]);
-                view->run_on_window_thread([view, stop, index, text = describe(backups[index]),
-                                            restorable = backups[index].restorable()] {
-                    if (!stop.stop_requested()) {
-                        view->update_backup_row(index, text, restorable);
-                    }
-                });
+    reader.start(view, [&file_system, backups = std::move(backups)](
+                           const AbandonableWorker::Link& link) mutable {
+        for (std::size_t index = 0; index < backups.size(); ++index) {
+            if (!link.wanted()) {
+                return;
             }
-        });
+            SaveBackups::read(file_system, backups[index]);
+            link.post([index, text = describe(backups[index]),
+                       restorable = backups[index].restorable()](ViewInterface& shown) {
+                shown.update_backup_row(index, text, restorable);
+            });
+        }
+    });
 }
 
 // Both files are read before the question, so that the question shows what is replaced by

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "controller/abandonable_worker.h"
 #include "model/save_backups.h"
 
 class Reporter;
@@ -28,10 +28,9 @@ public:
         Failed, // the write began and failed; the save file is whole, old or restored
     };
 
-    // reader is where the thread that reads the listed backups is kept: it outlives this object,
-    // is asked to stop when the list closes and is joined when the next list starts or its owner
-    // goes. It stops between two reads, so joining waits at most for the read under way.
-    BackupRestore(ViewInterface& view, Reporter& reporter, std::jthread& reader)
+    // reader reads the listed backups: it outlives this object and is abandoned when the list
+    // closes. It stops between two reads; a read that hangs is left behind, never waited for.
+    BackupRestore(ViewInterface& view, Reporter& reporter, AbandonableWorker& reader)
         : m_view(view), m_reporter(reporter), m_reader(reader) {}
 
     // Lists the backups beside save_file_abs_path and restores the one the user chooses and
@@ -48,10 +47,10 @@ public:
     // A backup not read yet: "2023/06/15 14:00:00   the game's original   reading...".
     static std::string describe_unread(const SaveBackups::Backup& backup);
 
-    // Starts reading the listed backups on reader (the thread there is stopped and joined
-    // first), through the file system in use now; each row read is handed to the view's
-    // update_backup_row on the window's thread, unless reader was asked to stop by then.
-    static void start_reading(ViewInterface& view, std::jthread& reader,
+    // Starts reading the listed backups on reader (abandoning what it read before), through the
+    // file system in use now; each row read is handed to the view's update_backup_row on the
+    // window's thread, unless reader was abandoned by then.
+    static void start_reading(ViewInterface& view, AbandonableWorker& reader,
                               std::vector<SaveBackups::Backup> backups);
 
 private:
@@ -64,5 +63,5 @@ private:
 
     ViewInterface& m_view;
     Reporter& m_reporter;
-    std::jthread& m_reader;
+    AbandonableWorker& m_reader;
 };

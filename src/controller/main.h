@@ -13,6 +13,7 @@
 
 #include "contract/request_interface.h"
 #include "contract/view_interface.h"
+#include "controller/abandonable_worker.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
 #include "model/save_file_store.h"
@@ -169,7 +170,7 @@ private:
     // Joined on destruction and before the next search: it only waits on its walkers, which
     // it leaves behind when they hang, so joining it never waits for a hung call.
     std::jthread m_search_thread;
-    // Reads the backups behind an open backups list (BackupRestore); joined on destruction and
-    // when the next list starts.
-    std::jthread m_backup_reader;
+    // Reads the backups behind an open backups list (BackupRestore). Declared after gui, so it
+    // is abandoned before the view goes; a read that hangs is never waited for.
+    AbandonableWorker m_backup_reader;
 };

@@ -3,9 +3,14 @@
 // the store, and what a restore means for a save open from the same slot.
 #include "controller_fixture.h"
 
+#include "controller/abandonable_worker.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "support/faulty_file_system.h"
@@ -169,29 +174,82 @@ TEST_F(BackupsTest, TheListOpensBeforeAnyBackupIsReadAndItsRowsFillInAsTheyAreRe
             listed(GAME_TIME, "the game's original   hearts: 3.0, arrows: 120, rupees: 50")}));
 }
 
-// Closing the list stops the reading: the read under way ends, no other begins, and what it
-// found is not shown.
+// Closing the list stops the reading: the read under way ends, no other begins, and nothing it
+// found is shown, neither the row posted before the list closed nor the one read after.
 TEST_F(BackupsTest, ClosingTheListStopsTheReadingAndDropsWhatArrivesAfter) {
     SlowFileSystem slow;
     slow.hang_on(broken, std::chrono::milliseconds(0));
     FileSystem::Override installed(slow);
     view->while_choosing_backup = [&] {
         ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
-        ASSERT_TRUE(view->run_posted_until(
-            [&] { return view->backup_rows().at(0).find("rupees: 500") != std::string::npos; }));
+        EXPECT_EQ(view->posted_waiting(), 1u); // the first row, read and not shown yet
     }; // then cancelled, with the second read hanging
     main->on_backups_of_slot_request(0);
 
     slow.release();
-    // What the read under way found arrives after the list closed, and changes nothing.
-    ASSERT_TRUE(view->run_posted_until([&] { return view->posted_waiting() > 0; }));
+    ASSERT_TRUE(AbandonableWorker::wait_until_all_returned(std::chrono::seconds(20)));
+    EXPECT_EQ(view->posted_waiting(), 1u) << "the row read after the list closed was posted";
     view->run_posted();
     EXPECT_EQ(view->backup_row_updates_while_closed(), 0u);
     EXPECT_TRUE(any_row_reading(view->backup_rows()));
     EXPECT_EQ(read_bytes(save), current);
-    main.reset(); // joins the reading
     EXPECT_TRUE(was_called_on(slow, broken));
     EXPECT_FALSE(was_called_on(slow, old_orig)) << "a read began after the list closed";
+}
+
+// A read that never returns, as on a stale network mount, is left behind: nothing on the
+// window's thread waits for it. Each step runs on a thread of its own, so that a step that
+// waits for the hung read fails the test (and releases the read) instead of hanging it.
+class HungBackupReadTest : public BackupsTest {
+protected:
+    // Opens the list while its first read hangs, and closes it.
+    void open_list_with_hung_read(SlowFileSystem& slow) {
+        slow.hang_on(app_copy, std::chrono::milliseconds(0));
+        installed.emplace(slow);
+        view->while_choosing_backup = [&] {
+            ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
+        };
+        main->on_backups_of_slot_request(0);
+        view->while_choosing_backup = nullptr;
+    }
+
+    static bool returns_at_once(SlowFileSystem& slow, const std::function<void()>& step) {
+        std::future<void> done = std::async(std::launch::async, step);
+        const bool returned = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (!returned) {
+            slow.release();
+        }
+        return returned;
+    }
+
+    // Closing the program leaves the hung read behind; then the read is let go, so that no
+    // reader outlives the test.
+    void close_program_then_release(SlowFileSystem& slow) {
+        EXPECT_TRUE(returns_at_once(slow, [&] { main.reset(); }));
+        slow.release();
+        EXPECT_TRUE(AbandonableWorker::wait_until_all_returned(std::chrono::seconds(20)));
+    }
+
+    std::optional<FileSystem::Override> installed;
+};
+
+// The file systems are static, as the reader left in the hung call holds it until it returns.
+TEST_F(HungBackupReadTest, TheNextListOpensAndFillsIn) {
+    static SlowFileSystem slow;
+    open_list_with_hung_read(slow);
+
+    // The same slot again: its first read no longer hangs, and a fresh reader fills the rows.
+    ASSERT_TRUE(returns_at_once(slow, [&] { main->on_backups_of_slot_request(0); }));
+    EXPECT_FALSE(any_row_reading(view->backup_rows()));
+    EXPECT_THAT(view->backup_rows().at(0), HasSubstr("rupees: 500"));
+    close_program_then_release(slow);
+}
+
+TEST_F(HungBackupReadTest, ClosingTheProgramDoesNotWaitForTheHungRead) {
+    static SlowFileSystem slow;
+    open_list_with_hung_read(slow);
+
+    close_program_then_release(slow);
 }
 
 // What the list showed may be stale by the time it is chosen: the restore reads it again.
