@@ -96,8 +96,8 @@ void BackupRestore::start_reading(ViewInterface& view, AbandonableWorker& reader
     // The job owns its copy of the backups and uses the file system in use now, which lives as
     // long as the program.
     FileSystem& file_system = FileSystem::current();
-    reader.start(view, [&file_system, backups = std::move(backups)](
-                           const AbandonableWorker::Link& link) mutable {
+    reader.start(view, [&file_system,
+                        backups = std::move(backups)](const AbandonableWorker::Link& link) mutable {
         for (std::size_t index = 0; index < backups.size(); ++index) {
             if (!link.wanted()) {
                 return;

@@ -183,8 +183,8 @@ TEST_F(BackupsTest, ClosingTheListStopsTheReadingAndDropsWhatArrivesAfter) {
     view->while_choosing_backup = [&] {
         ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
         EXPECT_EQ(view->posted_waiting(), 1u); // the first row, read and not shown yet
-    }; // then cancelled, with the second read hanging
-    main->on_backups_of_slot_request(0);
+    };
+    main->on_backups_of_slot_request(0); // cancelled, with the second read hanging
 
     slow.release();
     ASSERT_TRUE(AbandonableWorker::wait_until_all_returned(std::chrono::seconds(20)));
