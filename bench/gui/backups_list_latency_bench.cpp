@@ -19,10 +19,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "contract/request_interface.h"
+#include "controller/abandonable_worker.h"
 #include "controller/backup_restore.h"
 #include "demo_saves/save_builder.h"
 #include "gui_specific/gui_main.h"
@@ -73,7 +73,7 @@ void BM_BackupsListFillsBehindTheWindow(benchmark::State& state) {
     double total_ms = 0;
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        std::jthread reader;
+        AbandonableWorker reader;
         QElapsedTimer since_offer;
         QElapsedTimer since_last;
         QTimer timer;
@@ -109,9 +109,11 @@ void BM_BackupsListFillsBehindTheWindow(benchmark::State& state) {
         }
         BackupRestore::start_reading(*gui, reader, backups);
         gui->choose_backup_to_restore("slot_00", rows, std::vector<bool>(rows.size(), false));
-        reader.request_stop();
+        reader.abandon();
         timer.stop();
     }
+    // The slow file system goes with this function: the reader must be done with it.
+    AbandonableWorker::wait_until_all_returned(std::chrono::seconds(60));
     state.counters["list_up_ms"] = open_ms;
     state.counters["all_read_ms"] = filled_ms;
     state.counters["longest_wait_ms"] = longest_ms;
