@@ -649,11 +649,9 @@ FileSystem::Path RealFileSystem::resolve_links(const Path& path) {
 }
 
 FileSystem::Mount RealFileSystem::mount_kind(const Path& path) {
-    const std::wstring name = long_form(path);
-    // Examined first: the volume's name is found for missing paths too.
-    if (sys().get_file_attributes(name.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        fail(FileSystemError::COULD_NOT_EXAMINE, path, ::GetLastError());
-    }
+    // The volume of the folder a link leads to; resolving also makes a missing path an error,
+    // where the volume's name alone would be found for it.
+    const std::wstring name = long_form(resolve_links(path));
     std::wstring volume(name.size() + 2, L'\0');
     if (!sys().get_volume_path_name(name.c_str(), volume.data(),
                                     static_cast<DWORD>(volume.size()))) {
