@@ -30,8 +30,9 @@ public:
     virtual void enter_item_restore_mode() = 0;
     // A modal information box; returns when closed.
     virtual void display_popup_info(const std::string& text) = 0;
-    // The write warning; true only for OK.
-    virtual bool display_write_to_file_warning() = 0;
+    // The write warning, with what will be written after its own text: the slot or the file,
+    // then one line for each value that changes. True only for OK.
+    virtual bool display_write_to_file_warning(const std::string& changes) = 0;
     // A chooser of one of several found save folders, each described in one text, newest
     // first; the position chosen, or nothing when cancelled.
     virtual std::optional<std::size_t>

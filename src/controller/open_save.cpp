@@ -10,6 +10,7 @@
 #include "controller/restore_operations.h"
 #include "controller/slot_folder.h"
 #include "controller/value_format.h"
+#include "controller/write_report.h"
 #include "model/absolute_path.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
@@ -30,6 +31,13 @@ void report_write_failure(Reporter& reporter, const std::string& heading, const 
                           const std::string& outcome) {
     const std::string failed = printable(failure.text);
     reporter.alert_failure({heading, failed}, {heading + ": " + failed}, failure, {outcome});
+}
+
+// A copy of a save that is never changed, to compare the open save with. It hears nothing: its
+// lookups repeat the ones the open save's listener hears.
+std::shared_ptr<const SaveData> unchanged_copy(const std::vector<std::uint8_t>& bytes) {
+    static SilentSaveDataListener silent;
+    return std::make_shared<const SaveData>(bytes, silent);
 }
 
 std::string shown(const std::filesystem::path& path) {
@@ -66,16 +74,12 @@ private:
     SaveDataListener& m_target;
 };
 
-// What a write job found: the write made, or the newer save the game wrote meanwhile with the
-// changes applied to it again, or the failure.
+// What a write job found: the write, and when the game saved meanwhile, its newer save with the
+// changes applied to it again.
 struct WriteResult {
-    std::optional<SaveWrite> written;
-    std::vector<std::string> deleted_backups;
-    std::optional<Failure> pruning_failure;
-    std::optional<SaveChangedError> changed;
-    OpenSave::LoadedSave newer;     // changed: the newer save, when it could be read
-    Failure newer_problem;          // changed: why the newer save was not opened
-    std::optional<Failure> failure; // the write stopped
+    OpenSave::FileWrite file;
+    OpenSave::LoadedSave newer; // changed: the newer save, when it could be read
+    Failure newer_problem;      // changed: why the newer save was not opened
 };
 
 } // namespace
@@ -86,6 +90,7 @@ struct WriteResult {
 OpenSave::LoadedSave OpenSave::load_save(SaveFileContents contents,
                                          std::shared_ptr<SaveDataListener> listener) {
     LoadedSave save;
+    save.as_read = unchanged_copy(contents.bytes);
     save.listener = std::move(listener);
     save.data = std::make_unique<SaveData>(std::move(contents.bytes), *save.listener);
     save.fingerprint = contents.fingerprint;
@@ -115,6 +120,28 @@ OpenSave::ReadSave OpenSave::read_save(const Path& path,
     read.outcome = read.save.data->are_all_addresses_set() ? ReadSave::Outcome::opened
                                                            : ReadSave::Outcome::not_a_save;
     return read;
+}
+
+OpenSave::FileWrite OpenSave::write_file(const std::vector<std::uint8_t>& bytes, const Path& path,
+                                         const SaveFingerprint& fingerprint, bool from_slot,
+                                         const SaveFileStore::OriginalKept& original_kept) {
+    FileWrite result;
+    try {
+        result.written = SaveFileStore::write_save_file(bytes, path, fingerprint, original_kept);
+    } catch (const SaveChangedError& changed) {
+        result.changed = changed;
+    } catch (const std::exception& error) {
+        // A file-system step, or anything else that stopped the write before it finished.
+        result.failure = Failure::of(error);
+    }
+    if (result.written && from_slot) {
+        try {
+            result.deleted_backups = SaveFileStore::delete_old_backups(path, *result.written);
+        } catch (const std::exception& error) {
+            result.pruning_failure = Failure::of(error);
+        }
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,16 +310,11 @@ void OpenSave::_look_at_write_history(const Path& path, const SaveWriteHistory::
         m_undone_write_time = undone.written_at;
         m_view.offer_reapply_of_undone_changes(true);
     }
-    const double age = wall_clock() - saved_at;
-    if (!finding.written_by_this_tool && age > -RECENT_GAME_SAVE_SECONDS &&
-        age < RECENT_GAME_SAVE_SECONDS) {
-        const auto minutes = static_cast<long long>(age / 60);
-        const std::string ago = minutes < 1    ? "less than a minute ago"
-                                : minutes == 1 ? "1 minute ago"
-                                               : std::to_string(minutes) + " minutes ago";
-        m_reporter.note({"The game saved this slot " + ago +
-                         " and may still be running: close it before writing, or its next save "
-                         "will undo the changes"});
+    if (!finding.written_by_this_tool) {
+        if (const std::optional<std::string> warning =
+                recent_game_save_warning(wall_clock() - saved_at)) {
+            m_reporter.note({*warning});
+        }
     }
 }
 
@@ -403,7 +425,9 @@ bool OpenSave::write() {
         return false;
     }
     const SaveData* asked_about = m_open.data.get();
-    if (!m_view.display_write_to_file_warning()) {
+    if (!m_view.display_write_to_file_warning(changes_to_write(*m_open.as_read, *m_open.data,
+                                                               m_save_file_abs_path.value(),
+                                                               m_current_data_from_slot))) {
         m_reporter.note({"Write changes cancelled"});
         return false;
     }
@@ -424,16 +448,13 @@ bool OpenSave::write() {
         [this, path, from_slot, applied, bytes = m_open.data->get_bytearray(),
          fingerprint = m_save_fingerprint.value()](const FileWork::Link& link) -> FileWork::Done {
             auto result = std::make_shared<WriteResult>();
-            try {
-                result->written = SaveFileStore::write_save_file(
-                    bytes, path, fingerprint, [this, &link](const std::string& orig_name) {
-                        link.post([this, orig_name](ViewInterface&) {
-                            m_reporter.note(
-                                {"original save file renamed to:\n  " + printable(orig_name)});
-                        });
-                    });
-            } catch (const SaveChangedError& changed) {
-                result->changed = changed;
+            result->file = write_file(bytes, path, fingerprint, from_slot,
+                                      [this, &link](const std::string& orig_name) {
+                                          link.post([this, orig_name](ViewInterface&) {
+                                              m_reporter.note({original_kept_message(orig_name)});
+                                          });
+                                      });
+            if (result->file.changed) {
                 // The game's newer save, with the changes made here applied to it again.
                 try {
                     result->newer = load_save(SaveFileStore::read_save_file(path), _relay(link));
@@ -460,30 +481,19 @@ bool OpenSave::write() {
                         // were.
                     }
                 }
-            } catch (const std::exception& error) {
-                // A file-system step, or anything else that stopped the write before it finished.
-                result->failure = Failure::of(error);
-            }
-            if (result->written && from_slot) {
-                try {
-                    result->deleted_backups =
-                        SaveFileStore::delete_old_backups(path, *result->written);
-                } catch (const std::exception& error) {
-                    result->pruning_failure = Failure::of(error);
-                }
             }
             return [this, result] {
-                if (result->changed) {
-                    _reopen_changed_save(*result->changed, std::move(result->newer),
+                const FileWrite& file = result->file;
+                if (file.changed) {
+                    _reopen_changed_save(*file.changed, std::move(result->newer),
                                          result->newer_problem);
-                } else if (result->failure) {
+                } else if (file.failure) {
                     report_write_failure(
-                        m_reporter, "Writing the save failed", *result->failure,
+                        m_reporter, "Writing the save failed", *file.failure,
                         "The save is still open with all its changes; nothing was lost. "
                         "You can try writing again.");
                 } else {
-                    _finish_write(*result->written, result->deleted_backups,
-                                  result->pruning_failure);
+                    _finish_write(*file.written, file.deleted_backups, file.pruning_failure);
                 }
             };
         });
@@ -494,19 +504,16 @@ void OpenSave::_finish_write(const SaveWrite& written, const std::vector<std::st
     // The file on disk is now this write; a later write of the same save starts from it.
     m_save_fingerprint = written.fingerprint;
     m_applied_requests.clear();
-    m_reporter.note({"modified save data backed up as:\n  " + printable(written.mod_name)});
-    m_reporter.note(
-        {"modified save data written as:\n  " + shown(m_save_file_abs_path.value().filename())});
-    if (m_current_data_from_slot) {
-        for (const std::string& name : deleted) {
-            m_reporter.note({"auto-deleted: " + printable(name)});
-        }
-        if (pruning_failure) {
-            report_write_failure(m_reporter, "Deleting old backups failed", *pruning_failure,
-                                 "The save was written, and it is still open with all its "
-                                 "changes.");
-            return;
-        }
+    for (const std::string& line : written_messages(written, m_save_file_abs_path.value(),
+                                                    m_current_data_from_slot, deleted)) {
+        m_reporter.note({line});
+    }
+    if (pruning_failure) {
+        report_write_failure(m_reporter, "Deleting old backups failed", *pruning_failure,
+                             "The save was written, and it is still open with all its changes.");
+        // A further write starts from what is on disk now.
+        m_open.as_read = unchanged_copy(m_open.data->get_bytearray());
+        return;
     }
     // Written: the save is closed as a discarded one is, back to where it was opened from.
     _discard_save_data();

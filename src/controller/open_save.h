@@ -15,6 +15,7 @@
 #include "controller/undone_changes.h"
 #include "model/save_data.h"
 #include "model/save_file_store.h"
+#include "model/save_write_history.h"
 #include "shared/local_time.h"
 
 class Reporter;
@@ -44,6 +45,8 @@ public:
         std::shared_ptr<SaveDataListener> listener; // declared first: it outlives data
         std::unique_ptr<SaveData> data;
         SaveFingerprint fingerprint;
+        // The save as it was read, unchanged, for what a write will change.
+        std::shared_ptr<const SaveData> as_read;
     };
 
     // What reading a save file found. The file work of an open, needing neither the view nor a
@@ -55,16 +58,25 @@ public:
         Failure failure; // unreadable: why (the reason, without the path)
     };
     static ReadSave read_save(const Path& path, std::shared_ptr<SaveDataListener> listener);
+
+    // What writing a save's bytes did: the write made (with the old backups deleted after it for
+    // a save from a slot, or why they were not), or that the game saved the file after it was
+    // read, or the failure that stopped the write.
+    struct FileWrite {
+        std::optional<SaveWrite> written;
+        std::vector<std::string> deleted_backups;
+        std::optional<Failure> pruning_failure;
+        std::optional<SaveChangedError> changed;
+        std::optional<Failure> failure;
+    };
+    // The file work of a write, the same for the window and the command line: the store's write,
+    // checked against the fingerprint of the read, then, for a slot, the pruning of old backups.
+    static FileWrite write_file(const std::vector<std::uint8_t>& bytes, const Path& path,
+                                const SaveFingerprint& fingerprint, bool from_slot,
+                                const SaveFileStore::OriginalKept& original_kept);
     // A save over the contents read; throws what building its SaveData throws.
     static LoadedSave load_save(SaveFileContents contents,
                                 std::shared_ptr<SaveDataListener> listener);
-
-    // A game save younger than this, found when a slot is opened, means the game was played a
-    // moment ago and may still be running. The game saves on its own every few minutes while it
-    // is played, so a game in play has nearly always saved within ten minutes; a player who has
-    // just closed it comes here within those minutes too, and for them the line is harmless
-    // advice. Much longer, and nearly every save would carry it and it would go unread.
-    static constexpr double RECENT_GAME_SAVE_SECONDS = 10 * 60;
 
     // listener hears the tag search of every save opened (on the window's thread, in order).
     OpenSave(ViewInterface& view, Reporter& reporter, FileWork& file_work, SlotFolder& slot_folder,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "controller/message_text.h"
 #include "controller/value_format.h"
 #include "shared/game_specific_constants.h"
 #include "shared/restore_kind_list.h"
@@ -16,17 +17,24 @@ struct WordingRow {
     const char* name;
     bool as_quarters;
     const char* operation; // a refill's quantity follows it
+    // What an open save's changes will write: %1 and %2 are the value before and after, or, for a
+    // list, how many items change and the highest they change to.
+    const char* change;
 };
 
 constexpr WordingRow WORDING_ROWS[] = {
-    {SWORD_DURABILITY, "sword durability", false, "restore the durability of all swords"},
-    {BOW_DURABILITY, "bow durability", false, "restore the durability of all bows"},
-    {SHIELD_DURABILITY, "shield durability", false, "restore the durability of all shields"},
-    {HEALTH_REFILL, "hearts", true, "refill hearts to the maximum"},
-    {ARROW_REFILL, "arrows", false, "raise arrows to"},
-    {RUPEE_REFILL, "rupees", false, "raise rupees to"},
-    {MATERIALS_REFILL, "materials", false, "raise all materials to"},
-    {Z_DEVICE_REFILL, "zonai devices", false, "raise all zonai devices to"},
+    {SWORD_DURABILITY, "sword durability", false, "restore the durability of all swords",
+     "swords: %1 restored"},
+    {BOW_DURABILITY, "bow durability", false, "restore the durability of all bows",
+     "bows: %1 restored"},
+    {SHIELD_DURABILITY, "shield durability", false, "restore the durability of all shields",
+     "shields: %1 restored"},
+    {HEALTH_REFILL, "hearts", true, "refill hearts to the maximum", "hearts %1 → %2"},
+    {ARROW_REFILL, "arrows", false, "raise arrows to", "arrows %1 → %2"},
+    {RUPEE_REFILL, "rupees", false, "raise rupees to", "rupees %1 → %2"},
+    {MATERIALS_REFILL, "materials", false, "raise all materials to", "materials: %1 raised to %2"},
+    {Z_DEVICE_REFILL, "zonai devices", false, "raise all zonai devices to",
+     "zonai devices: %1 raised to %2"},
 };
 static_assert(follows_restore_kind_list(WORDING_ROWS),
               "words for each restore kind, in the order of the restore kinds");
@@ -70,4 +78,19 @@ std::string describe_undone_value(const UndoneValue& value) {
         text += " (" + std::to_string(value.items) + " items)";
     }
     return text;
+}
+
+std::string describe_change(const ChangedValue& value) {
+    const std::size_t kind = kind_of(value.request_type_id);
+    if (kind == std::size(WORDING_ROWS)) {
+        return value.request_type_id;
+    }
+    const WordingRow& row = WORDING_ROWS[kind];
+    const auto shown = [&row](std::uint32_t number) {
+        return row.as_quarters ? format_quarter_value(number) : std::to_string(number);
+    };
+    if (value.is_list) {
+        return fill(row.change, {std::to_string(value.items), shown(value.after)});
+    }
+    return fill(row.change, {shown(value.before), shown(value.after)});
 }

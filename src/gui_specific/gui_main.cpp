@@ -251,9 +251,10 @@ void GUIMain::display_popup_info(const std::string& text) {
     Dialogs::information(main_window.get(), QString(), text_of(text));
 }
 
-bool GUIMain::display_write_to_file_warning() {
+bool GUIMain::display_write_to_file_warning(const std::string& changes) {
     return Dialogs::warning_ok_cancel(main_window.get(), text_of(WRITE_TO_FILE_WARNING_TITLE),
-                                      text_of(WRITE_TO_FILE_WARNING));
+                                      text_of(WRITE_TO_FILE_WARNING) + QStringLiteral("\n\n") +
+                                          text_of(changes));
 }
 
 std::optional<std::size_t>

@@ -52,7 +52,7 @@ public:
     void enter_slot_table_mode() override;
     void enter_item_restore_mode() override;
     void display_popup_info(const std::string& text) override;
-    bool display_write_to_file_warning() override;
+    bool display_write_to_file_warning(const std::string& changes) override;
     std::optional<std::size_t>
     choose_found_save_folder(const std::vector<std::string>& folders) override;
     std::string choose_folder_to_search(const std::string& question) override;

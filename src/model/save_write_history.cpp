@@ -2,50 +2,14 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <memory>
 
 #include "model/save_backups.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
-#include "shared/game_specific_constants.h"
 #include "shared/local_time.h"
-#include "shared/restore_kind_list.h"
 
 namespace {
-
-using Words = std::vector<std::uint32_t>;
-
-// How the value of each restore kind is read from a save. Whether a kind is a refill to a
-// quantity comes from the restore kinds themselves.
-struct ValueRow {
-    const std::string& request_id;
-    Words (*read)(const SaveData&);
-};
-
-constexpr ValueRow VALUE_ROWS[] = {
-    {SWORD_DURABILITY, [](const SaveData& save) { return save.get_sword_durability_values(); }},
-    {BOW_DURABILITY, [](const SaveData& save) { return save.get_bow_durability_values(); }},
-    {SHIELD_DURABILITY, [](const SaveData& save) { return save.get_shield_durability_values(); }},
-    {HEALTH_REFILL, [](const SaveData& save) { return Words{save.get_heart_value()}; }},
-    {ARROW_REFILL, [](const SaveData& save) { return Words{save.get_arrow_value()}; }},
-    {RUPEE_REFILL, [](const SaveData& save) { return Words{save.get_rupee_value()}; }},
-    {MATERIALS_REFILL, [](const SaveData& save) { return save.get_materials_quantities(); }},
-    {Z_DEVICE_REFILL, [](const SaveData& save) { return save.get_z_device_quantities(); }},
-};
-static_assert(follows_restore_kind_list(VALUE_ROWS),
-              "one value for each restore kind, in the order of the restore kinds");
-
-// Positions of the items the write raised. Lists are compared item by item as far as both go.
-std::vector<std::size_t> raised_positions(const Words& before, const Words& written) {
-    std::vector<std::size_t> raised;
-    for (std::size_t i = 0; i < std::min(before.size(), written.size()); ++i) {
-        if (written[i] > before[i]) {
-            raised.push_back(i);
-        }
-    }
-    return raised;
-}
 
 // The save in these bytes, or nothing when they are no save of the game.
 std::unique_ptr<SaveData> save_of(std::vector<std::uint8_t> bytes, SaveDataListener& silent) {
@@ -61,53 +25,6 @@ std::unique_ptr<SaveData> save_of(std::vector<std::uint8_t> bytes, SaveDataListe
 }
 
 } // namespace
-
-std::vector<WrittenOperation> operations_of_write(const SaveData& before, const SaveData& written) {
-    std::vector<WrittenOperation> operations;
-    for (std::size_t kind = 0; kind < std::size(VALUE_ROWS); ++kind) {
-        const ValueRow& row = VALUE_ROWS[kind];
-        const Words written_words = row.read(written);
-        const std::vector<std::size_t> raised = raised_positions(row.read(before), written_words);
-        if (raised.empty()) {
-            continue;
-        }
-        std::int64_t quantity = 0;
-        if (RESTORE_KIND_LIST[kind].takes_quantity()) {
-            // One refill raises every item below its quantity to it, so every raised item holds
-            // that quantity; of several refills of one kind, the highest.
-            for (const std::size_t i : raised) {
-                quantity = std::max<std::int64_t>(quantity, written_words[i]);
-            }
-        }
-        operations.push_back(WrittenOperation{row.request_id, quantity});
-    }
-    return operations;
-}
-
-std::vector<UndoneValue> undone_values(const SaveData& before, const SaveData& written,
-                                       const SaveData& now) {
-    std::vector<UndoneValue> values;
-    for (const ValueRow& row : VALUE_ROWS) {
-        const Words before_words = row.read(before);
-        const Words written_words = row.read(written);
-        const Words now_words = row.read(now);
-        UndoneValue value{row.request_id};
-        for (const std::size_t i : raised_positions(before_words, written_words)) {
-            if (i >= now_words.size() || now_words[i] > before_words[i]) {
-                continue;
-            }
-            value.now_lowest =
-                value.items == 0 ? now_words[i] : std::min(value.now_lowest, now_words[i]);
-            value.now_highest = std::max(value.now_highest, now_words[i]);
-            value.written = std::max(value.written, written_words[i]);
-            ++value.items;
-        }
-        if (value.items > 0) {
-            values.push_back(std::move(value));
-        }
-    }
-    return values;
-}
 
 SaveWriteHistory::Finding SaveWriteHistory::examine(const Path& save_file_abs_path,
                                                     const Bytes& save_bytes,

@@ -67,6 +67,13 @@ inline std::vector<std::string> names_ending_with(const Path& directory,
     return names;
 }
 
+// The single name with the suffix in the directory; a failure when there is not exactly one.
+inline std::string only_name(const Path& directory, const std::string& suffix) {
+    const auto names = names_ending_with(directory, suffix);
+    EXPECT_EQ(names.size(), 1u) << suffix;
+    return names.empty() ? std::string() : names.front();
+}
+
 // A default save with some fields changed.
 template <typename Change> SaveSpec spec_with(Change change) {
     SaveSpec spec;

@@ -75,6 +75,14 @@ TEST_F(SafetyTest, TheGameSavingAfterOpeningIsKeptAndTheChangesAreAppliedToIt) {
     EXPECT_EQ(read_bytes(save), expected);
     EXPECT_EQ(read_bytes(save.parent_path() / backup_name(AUTOSAVE_TIME, ".orig")), newer);
     EXPECT_EQ(view->mode(), "slot table");
+
+    // Each warning listed what its write changes against the save as it was read when opened,
+    // never as the disk held it by then: the game's rupees are no change of the first write. The
+    // refill to fewer rupees than there were changed nothing and is not listed either.
+    const std::string changes = "These values will change in " +
+                                save.parent_path().filename().string() +
+                                ":\n  swords: 1 restored\n  arrows 120 → 500";
+    EXPECT_EQ(view->warning_changes, (std::vector<std::string>{changes, changes}));
 }
 
 TEST_F(SafetyTest, ANewerFileThatIsNotASaveKeepsTheOpenSaveAndWritesNothing) {

@@ -1,6 +1,7 @@
 // A game left running in the emulator saves its own values over a write of this tool: opening
 // the slot explains it once, offers the same restores and refills again, and a game save made
-// moments ago adds a warning before the changes are made.
+// moments ago adds a warning before the changes are made. The same comparison lists what a write
+// will change.
 #include "controller_fixture.h"
 
 #include <gmock/gmock.h>
@@ -436,6 +437,56 @@ TEST(UndoneValues, EachKindIsComparedByWhatItsOperationRaises) {
         }
         EXPECT_EQ(undone, c.undone);
     }
+}
+
+// What the write warning lists: each value that differs from the save as read, by kind, in the
+// order of the restore buttons; lists by how many of their items change.
+TEST(ChangedValues, EachValueThatDiffersIsListedFromBeforeToAfter) {
+    struct Case {
+        const char* name;
+        SaveSpec after;
+        std::vector<std::string> lines;
+    };
+    const SaveSpec base;
+    const auto with = [&base](auto change) {
+        SaveSpec spec = base;
+        change(spec);
+        return spec;
+    };
+    const Case cases[] = {
+        {"nothing changed", base, {}},
+        {"every kind, in button order",
+         with([](SaveSpec& s) {
+             s.z_devices = {10, 10};
+             s.materials = {10, 10, 999};
+             s.rupees = 1000;
+             s.arrows = 200;
+             s.hearts = 40;
+             s.shields = {255, 255};
+             s.bows = {255, 255};
+             s.swords = {255, 255, 300};
+         }),
+         {"swords: 1 restored", "bows: 2 restored", "shields: 1 restored", "hearts 3.0 → 10.0",
+          "arrows 120 → 200", "rupees 300 → 1000", "materials: 2 raised to 10",
+          "zonai devices: 2 raised to 10"}},
+        {"quarter hearts", with([](SaveSpec& s) { s.hearts = 13; }), {"hearts 3.0 → 3.25"}},
+    };
+    SilentSaveDataListener silent;
+    const SaveData before(SaveBuilder::build(base), silent);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveData after(SaveBuilder::build(c.after), silent);
+        std::vector<std::string> lines;
+        for (const ChangedValue& value : changed_values(before, after)) {
+            lines.push_back(describe_change(value));
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+    // The health refill lowers hearts above their maximum: listed as well.
+    const SaveData above(SaveBuilder::build(with([](SaveSpec& s) { s.hearts = 44; })), silent);
+    const SaveData refilled(SaveBuilder::build(with([](SaveSpec& s) { s.hearts = 40; })), silent);
+    ASSERT_EQ(changed_values(above, refilled).size(), 1u);
+    EXPECT_EQ(describe_change(changed_values(above, refilled)[0]), "hearts 11.0 → 10.0");
 }
 
 } // namespace

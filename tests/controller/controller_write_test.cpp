@@ -16,13 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// The single name with the suffix in the directory; a failure when there is not exactly one.
-std::string only_name(const Path& directory, const std::string& suffix) {
-    const auto names = names_ending_with(directory, suffix);
-    EXPECT_EQ(names.size(), 1u) << suffix;
-    return names.empty() ? std::string() : names.front();
-}
-
 // The backups of progress.sav of one kind ("progress." 8 digits "." 6 digits "." kind),
 // sorted; look-alikes left out.
 std::vector<std::string> backups(const Path& directory, const std::string& kind) {
@@ -79,10 +72,17 @@ TEST_F(ControllerTest, JourneyFromStartUpToAWrittenSlot) {
              "message: 1 of 3 items affected"},
             {"warning: accepted", "message: \noriginal save file renamed to:\n  " + orig_name,
              "message: \nmodified save data backed up as:\n  " + mod_name,
-             "message: \nmodified save data written as:\n  progress.sav", "mode: slot table",
-             "table: slot_01 mod, slot_00 orig, slot_02 not_found",
+             "message: \nmodified save data written as:\n  progress.sav",
+             "message: \nTo undo this write, click \"Backups...\" of slot_01 in the slot table "
+             "and restore " +
+                 orig_name + ", the game's save it replaced.",
+             "mode: slot table", "table: slot_01 mod, slot_00 orig, slot_02 not_found",
              "message: \nSave slot table refreshed"},
         })));
+    // The warning named the slot and what the write changes.
+    EXPECT_EQ(
+        view->warning_changes,
+        std::vector<std::string>{"These values will change in slot_01:\n  swords: 1 restored"});
 
     // On disk: the game's file under its .orig name with its time, the copy and the save equal.
     const Bytes written = SaveBuilder::build(SWORDS_RESTORED);
@@ -146,6 +146,7 @@ TEST_F(ControllerTest, SecondWriteBeforeTheGameSavesMakesNoOrigBackup) {
     main->on_item_restore_request(SWORD_DURABILITY, 0);
     main->on_write_save_data_to_file_request();
     const std::string orig_name = only_name(slot, ".orig");
+    const std::string first_mod = only_name(slot, ".mod");
 
     main->on_open_file_at_slot_index_request(0);
     view->clear();
@@ -160,6 +161,11 @@ TEST_F(ControllerTest, SecondWriteBeforeTheGameSavesMakesNoOrigBackup) {
                             "message: 2 of 2 items affected", "warning: accepted",
                             "message: \nmodified save data backed up as:\n  " + mods.back(),
                             "message: \nmodified save data written as:\n  progress.sav",
+                            "message: \nTo undo this write, click \"Backups...\" of slot_00 in "
+                            "the slot table and restore " +
+                                first_mod +
+                                ", the save it replaced; the game's own saves are the .orig "
+                                "backups there.",
                             "mode: slot table", "table: slot_00 mod",
                             "message: \nSave slot table refreshed"));
     EXPECT_EQ(names_ending_with(slot, ".orig"), std::vector<std::string>{orig_name});
@@ -206,6 +212,9 @@ TEST_F(ControllerTest, WriteIntoASlotPrunesOldBackupsToFourOfEach) {
             "message: \nmodified save data written as:\n  progress.sav",
             "message: \nauto-deleted: " + origs[0], "message: \nauto-deleted: " + origs[1],
             "message: \nauto-deleted: " + origs[2], "message: \nauto-deleted: " + mods[0],
+            "message: \nTo undo this write, click \"Backups...\" of slot_00 in the slot table and "
+            "restore " +
+                orig_name + ", the game's save it replaced.",
             "mode: slot table", "table: slot_00 mod", "message: \nSave slot table refreshed"));
     EXPECT_EQ(backups(slot, "orig"),
               (std::vector<std::string>{origs[3], origs[4], origs[5], orig_name}));
@@ -241,7 +250,14 @@ TEST_F(ControllerTest, WritingAnIndividualFileDeletesNothingAndReturnsToDirector
                                       {"message: \noriginal save file renamed to:\n  " + orig_name,
                                        "message: \nmodified save data backed up as:\n  " + mod_name,
                                        "message: \nmodified save data written as:\n  progress.sav",
+                                       "message: \nTo undo this write, put " + orig_name +
+                                           " back in place of progress.sav; " + mod_name +
+                                           " beside it holds what was written.",
                                        "mode: directory select"}})));
+    // A file opened alone is named by its path.
+    EXPECT_EQ(view->warning_changes,
+              std::vector<std::string>{"These values will change in " + save.string() +
+                                       ":\n  hearts 3.0 → 10.0"});
     EXPECT_EQ(names_ending_with(folder, ".orig").size(), 7u);
     EXPECT_EQ(names_ending_with(folder, ".mod").size(), 7u);
     EXPECT_EQ(read_bytes(save), SaveBuilder::build(spec_with([](SaveSpec& s) { s.hearts = 40; })));

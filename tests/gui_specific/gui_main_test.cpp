@@ -456,8 +456,9 @@ TEST_F(GUIMainTest, PopUpsCarryTheExactTexts) {
     Dialogs::queue_box_answer(true);
     Dialogs::queue_box_answer(false);
     gui->display_popup_info("Error: no save data is loaded");
-    EXPECT_TRUE(gui->display_write_to_file_warning());
-    EXPECT_FALSE(gui->display_write_to_file_warning());
+    const std::string changes = "These values will change in slot_02:\n  swords: 4 restored";
+    EXPECT_TRUE(gui->display_write_to_file_warning(changes));
+    EXPECT_FALSE(gui->display_write_to_file_warning(changes));
     const QList<Dialogs::Shown> shown = Dialogs::take_shown();
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0].kind, "information");
@@ -469,7 +470,8 @@ TEST_F(GUIMainTest, PopUpsCarryTheExactTexts) {
               "There is always a risk of data loss when using tools like this. By using this app "
               "you are accepting responsibility for any data loss.\n\nThis app will attempt "
               "to:\n- Create a backup of the current save file\n- Write a new save file\n- Delete "
-              "older backup files in some cases");
+              "older backup files in some cases\n\nThese values will change in slot_02:\n  "
+              "swords: 4 restored");
 }
 
 // F1, wherever the focus is, and the strip's About button ask for the About box; the box shows the

@@ -70,7 +70,8 @@ void RecordingView::display_popup_info(const std::string& text) {
     record("popup: " + text);
 }
 
-bool RecordingView::display_write_to_file_warning() {
+bool RecordingView::display_write_to_file_warning(const std::string& changes) {
+    warning_changes.push_back(changes);
     const bool answer = next_answer(warning_answers, default_warning_answer);
     record(answer ? "warning: accepted" : "warning: declined");
     return answer;

@@ -57,7 +57,7 @@ public:
     void enter_slot_table_mode() override;
     void enter_item_restore_mode() override;
     void display_popup_info(const std::string& text) override;
-    bool display_write_to_file_warning() override;
+    bool display_write_to_file_warning(const std::string& changes) override;
     std::optional<std::size_t>
     choose_found_save_folder(const std::vector<std::string>& folders) override;
     std::string choose_folder_to_search(const std::string& question) override;
@@ -103,6 +103,8 @@ public:
 
     // Answers for the next write warnings, first in first out.
     std::deque<bool> warning_answers;
+    // What each write warning listed, in order.
+    std::vector<std::string> warning_changes;
     bool default_warning_answer = true;
     // Answers for the next found-folder choosers (nothing when empty: cancelled) and for the
     // next offers to search a folder ("" when empty: declined).

@@ -1,0 +1,103 @@
+#include "controller/write_report.h"
+
+#include "controller/message_text.h"
+#include "controller/printable_text.h"
+#include "controller/undone_changes.h"
+#include "model/path_text.h"
+#include "model/save_comparison.h"
+
+namespace {
+
+std::string shown(const std::filesystem::path& path) {
+    return printable(text_of_path(path));
+}
+
+} // namespace
+
+std::vector<std::string> changed_lines(const SaveData& as_read, const SaveData& changed) {
+    std::vector<std::string> lines;
+    for (const ChangedValue& value : changed_values(as_read, changed)) {
+        lines.push_back("  " + describe_change(value));
+    }
+    return lines;
+}
+
+std::string changes_to_write(const SaveData& as_read, const SaveData& changed,
+                             const std::filesystem::path& save_file, bool from_slot) {
+    const std::string where = shown(from_slot ? save_file.parent_path().filename() : save_file);
+    const std::vector<std::string> lines = changed_lines(as_read, changed);
+    if (lines.empty()) {
+        // Only after a write whose backups could not be pruned: the file holds these values.
+        return fill("The values in %1 stay as they are on disk.", {where});
+    }
+    std::string text = fill("These values will change in %1:", {where});
+    for (const std::string& line : lines) {
+        text += "\n" + line;
+    }
+    return text;
+}
+
+std::string original_kept_message(const std::string& orig_name) {
+    return "original save file renamed to:\n  " + printable(orig_name);
+}
+
+std::vector<std::string> written_messages(const SaveWrite& written,
+                                          const std::filesystem::path& save_file, bool from_slot,
+                                          const std::vector<std::string>& deleted_backups) {
+    std::vector<std::string> lines = {
+        "modified save data backed up as:\n  " + printable(written.mod_name),
+        "modified save data written as:\n  " + shown(save_file.filename())};
+    if (from_slot) {
+        for (const std::string& name : deleted_backups) {
+            lines.push_back("auto-deleted: " + printable(name));
+        }
+    }
+    lines.push_back(how_to_undo(written, save_file, from_slot));
+    return lines;
+}
+
+std::string how_to_undo(const SaveWrite& written, const std::filesystem::path& save_file,
+                        bool from_slot) {
+    const std::string slot = shown(save_file.parent_path().filename());
+    const std::string mod = printable(written.mod_name);
+    if (from_slot) {
+        if (written.orig_name) {
+            return fill("To undo this write, click \"Backups...\" of %1 in the slot table and "
+                        "restore %2, the game's save it replaced.",
+                        {slot, printable(*written.orig_name)});
+        }
+        if (written.replaced_save_kept_in) {
+            return fill("To undo this write, click \"Backups...\" of %1 in the slot table and "
+                        "restore %2, the save it replaced; the game's own saves are the .orig "
+                        "backups there.",
+                        {slot, printable(*written.replaced_save_kept_in)});
+        }
+        return fill("To undo this write, click \"Backups...\" of %1 in the slot table and restore "
+                    "the backup listed after %2.",
+                    {slot, mod});
+    }
+    const std::string file = shown(save_file.filename());
+    const std::optional<std::string>& kept =
+        written.orig_name ? written.orig_name : written.replaced_save_kept_in;
+    if (kept) {
+        return fill("To undo this write, put %1 back in place of %2; %3 beside it holds what was "
+                    "written.",
+                    {printable(*kept), file, mod});
+    }
+    return fill("To undo this write, put an older backup beside %1 back in its place; %2 holds "
+                "what was written.",
+                {file, mod});
+}
+
+std::optional<std::string> recent_game_save_warning(double age_seconds) {
+    if (age_seconds <= -RECENT_GAME_SAVE_SECONDS || age_seconds >= RECENT_GAME_SAVE_SECONDS) {
+        return std::nullopt;
+    }
+    const auto minutes = static_cast<long long>(age_seconds / 60);
+    const std::string ago = minutes < 1    ? "less than a minute ago"
+                            : minutes == 1 ? "1 minute ago"
+                                           : std::to_string(minutes) + " minutes ago";
+    return "The game saved this slot " + ago +
+           " and may still be running: close it before writing, or its next save will undo the "
+           "changes";
+}
