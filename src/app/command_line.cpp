@@ -28,6 +28,8 @@ constexpr std::string_view HELP_BACKUPS =
     "Before the program first writes over a save of the game, it keeps the game's save beside "
     "progress.sav as progress.DATE.TIME.orig, and every save it writes as "
     "progress.DATE.TIME.mod; the button \"Backups...\" of the slot table restores one.";
+// The word that starts a top-up without the window.
+constexpr std::string_view TOP_UP_COMMAND = "restore";
 constexpr std::string_view UNKNOWN_OPTION =
     "%1: \"%2\" is not an option of this program; \"%1 --help\" lists its options.";
 constexpr std::string_view REMEMBERED_FILE = "brallowicktotk.path";
@@ -71,6 +73,7 @@ std::string help_text() {
     text += std::string(HELP_SUMMARY) + "\n\n";
     text += with_arguments(HELP_USAGE, {command}) + "\n";
     text += std::string(HELP_WITHOUT_OPTION) + "\n\n";
+    text += top_up_help() + "\n";
     text += std::string(HELP_OPTIONS) + "\n";
     for (const Option& option : OPTIONS) {
         // "  -h, --help     ..." and "      --version  ...": the long names line up.
@@ -119,6 +122,18 @@ std::string version_line() {
 }
 
 CommandLineRequest read_command_line(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments.front() == TOP_UP_COMMAND) {
+        CommandLineRequest request;
+        request.top_up =
+            read_top_up_options(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+        if (!request.top_up.refusal.empty()) {
+            request.action = CommandLineRequest::Action::Refuse;
+            request.text = request.top_up.refusal + "\n";
+        } else {
+            request.action = CommandLineRequest::Action::TopUp;
+        }
+        return request;
+    }
     const Option* first = nullptr;
     for (const std::string& argument : arguments) {
         const Option* option = option_named(argument);
@@ -126,7 +141,8 @@ CommandLineRequest read_command_line(const std::vector<std::string>& arguments) 
             // Shown in one line, whatever the argument holds.
             const std::string shown = printable(argument);
             return {CommandLineRequest::Action::Refuse,
-                    with_arguments(UNKNOWN_OPTION, {PROGRAM_COMMAND_NAME, shown}) + "\n"};
+                    with_arguments(UNKNOWN_OPTION, {PROGRAM_COMMAND_NAME, shown}) + "\n",
+                    {}};
         }
         if (first == nullptr) {
             first = option;
@@ -137,9 +153,9 @@ CommandLineRequest read_command_line(const std::vector<std::string>& arguments) 
     }
     switch (first->action) {
     case OptionAction::ShowHelp:
-        return {CommandLineRequest::Action::Answer, help_text()};
+        return {CommandLineRequest::Action::Answer, help_text(), {}};
     case OptionAction::ShowVersion:
         break;
     }
-    return {CommandLineRequest::Action::Answer, version_line() + "\n"};
+    return {CommandLineRequest::Action::Answer, version_line() + "\n", {}};
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/top_up_options.h"
+
 // What the command line asks of the program. It is read before anything needs a display, so
 // that its answers work on a machine without one and come before any window: the program either
 // opens its window, or answers with a text and an exit status and ends.
@@ -12,10 +14,13 @@ struct CommandLineRequest {
         OpenWindow, // no option: the window, as a double-click starts it
         Answer,     // print text to the standard output and end with status 0
         Refuse,     // print text to the standard error and end with USAGE_ERROR_STATUS
+        TopUp,      // the top-up of top_up, without the window
     };
     Action action = Action::OpenWindow;
-    // UTF-8, each line ending in a line break; empty for OpenWindow.
+    // UTF-8, each line ending in a line break; empty for OpenWindow and TopUp.
     std::string text;
+    // TopUp: what it asks.
+    TopUpOptions top_up;
 
     int exit_status() const;
 };

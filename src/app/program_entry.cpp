@@ -14,6 +14,8 @@
 #include "gui_general/safe_application.h"
 #include "gui_specific/application_style.h"
 #include "gui_specific/gui_main.h"
+#include "gui_specific/outcome_window.h"
+#include "shared/local_time.h"
 
 namespace {
 
@@ -97,10 +99,44 @@ void show_start_failure(const std::string& message) {
 #endif
 }
 
+// A top-up from the command line: printed, and shown in a small window when asked (or, on
+// Windows, when nothing would show what was printed). It needs a display only for that window.
+int top_up(const TopUpOptions& options, int argc, char** argv) {
+    const TopUp::Outcome outcome = TopUp::run(options.request, current_epoch_seconds());
+    const bool failed = outcome.status == TopUp::Outcome::Status::failed;
+    std::string text;
+    for (const std::string& line : outcome.lines) {
+        text += line + "\n";
+    }
+    const ConsoleStream stream = failed ? ConsoleStream::Error : ConsoleStream::Output;
+    write_to_console(stream, text);
+    const int status = failed ? 1 : 0;
+    bool in_window = options.in_window;
+#ifdef Q_OS_WIN
+    in_window = in_window || !stream_is_connected(stream);
+#endif
+    if (!in_window) {
+        return status;
+    }
+    if (display_is_missing()) {
+        std::fputs("No display found for --window: the outcome was printed only.\n", stderr);
+        return status;
+    }
+    SafeApplication application(argc, argv);
+    apply_application_style();
+    OutcomeWindow window(QString::fromStdString(text).trimmed(), failed);
+    window.show();
+    window.exec();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const CommandLineRequest request = read_command_line(command_line_arguments(argc, argv));
+    if (request.action == CommandLineRequest::Action::TopUp) {
+        return top_up(request.top_up, argc, argv);
+    }
     if (request.action != CommandLineRequest::Action::OpenWindow) {
         return answer_without_window(request);
     }

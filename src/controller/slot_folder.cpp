@@ -81,7 +81,6 @@ void SlotFolder::load_remembered(std::function<void()> look_for_slots) {
 
 void SlotFolder::_show_remembered(const std::variant<Path, RememberedDirectory::NotLoaded>& loaded,
                                   const std::function<void()>& look_for_slots) {
-    using Kind = RememberedDirectory::NotLoaded::Kind;
     if (const Path* directory = std::get_if<Path>(&loaded)) {
         m_save_slot_parent_dir_abs_path = *directory;
         m_view.display_directory_of_save_slots(printable(text_of_path(*directory)));
@@ -89,9 +88,22 @@ void SlotFolder::_show_remembered(const std::variant<Path, RememberedDirectory::
         m_view.enable_directory_confirm_button();
         return;
     }
-    const auto& not_loaded = std::get<RememberedDirectory::NotLoaded>(loaded);
+    Reporter::Lines lines = why_not_loaded(std::get<RememberedDirectory::NotLoaded>(loaded));
+    // Whatever kept the remembered folder from being used, the search looks as on a first start;
+    // what it finds waits for the user to confirm it.
+    lines.push_back(LOOKING_FOR_SLOTS_TEXT);
+    m_view.display_directory_of_save_slots(NO_DIRECTORY_TEXT);
+    m_reporter.note(lines);
+    if (look_for_slots) {
+        look_for_slots();
+    }
+}
+
+std::vector<std::string>
+SlotFolder::why_not_loaded(const RememberedDirectory::NotLoaded& not_loaded) {
+    using Kind = RememberedDirectory::NotLoaded::Kind;
     const std::string folder = printable(text_of_path(not_loaded.directory));
-    Reporter::Lines lines;
+    std::vector<std::string> lines;
     switch (not_loaded.kind) {
     case Kind::NothingRemembered:
         lines = {COULD_NOT_LOAD_TEXT};
@@ -124,14 +136,7 @@ void SlotFolder::_show_remembered(const std::variant<Path, RememberedDirectory::
             lines.push_back(*advice);
         }
     }
-    // Whatever kept the remembered folder from being used, the search looks as on a first start;
-    // what it finds waits for the user to confirm it.
-    lines.push_back(LOOKING_FOR_SLOTS_TEXT);
-    m_view.display_directory_of_save_slots(NO_DIRECTORY_TEXT);
-    m_reporter.note(lines);
-    if (look_for_slots) {
-        look_for_slots();
-    }
+    return lines;
 }
 
 // ---------------------------------------------------------------------------------------------

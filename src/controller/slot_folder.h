@@ -34,6 +34,10 @@ public:
     // The folder chosen, or its parent, when that holds save slots; nothing when neither does.
     // Throws FileSystemError when a look at them failed.
     static std::optional<Path> accepted_directory(const std::string& chosen);
+    // Why the remembered folder cannot be used, in whole lines: the heading, the reason naming
+    // the folder, and what to do about a failure of the system.
+    static std::vector<std::string>
+    why_not_loaded(const RememberedDirectory::NotLoaded& not_loaded);
     // Keeps the folder for the next start; the failure, or nothing when it was kept.
     static std::optional<Failure> remember(const Path& directory);
 

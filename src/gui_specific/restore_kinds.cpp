@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,30 @@ constexpr bool presets_follow_restore_kind_list() {
 }
 static_assert(presets_follow_restore_kind_list(),
               "a button offers amounts exactly when its restore kind takes a quantity");
+
+// True when the text is the number in decimal digits.
+constexpr bool spells(std::string_view text, std::int64_t number) {
+    std::int64_t read = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return false;
+        }
+        read = read * 10 + (digit - '0');
+    }
+    return !text.empty() && read == number;
+}
+
+constexpr bool first_choices_follow_restore_kind_list() {
+    for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
+        if (RESTORE_KIND_LIST[i].takes_quantity() &&
+            !spells(KIND_FACES[i].presets[0], RESTORE_KIND_LIST[i].first_quantity)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(first_choices_follow_restore_kind_list(),
+              "a button's first choice is the quantity its restore kind offers first");
 
 } // namespace
 

@@ -24,6 +24,9 @@ struct RestoreKindDescriptor {
     std::string_view save_field;
     // The largest quantity a refill accepts (the smallest is 0); 0 for a kind that takes none.
     std::int64_t max_quantity;
+    // The quantity a refill offers first (the window's first choice, the command line's default);
+    // 0 for a kind that takes none.
+    std::int64_t first_quantity;
     // The button image: images/<image_name>_120.png, drawn from images/src/<image_name>.svg.
     std::string_view image_name;
 
@@ -31,14 +34,14 @@ struct RestoreKindDescriptor {
 };
 
 inline constexpr RestoreKindDescriptor RESTORE_KIND_LIST[] = {
-    {SWORD_DURABILITY, "sword_durability", 0, "sword"},
-    {BOW_DURABILITY, "bow_durability", 0, "bow"},
-    {SHIELD_DURABILITY, "shield_durability", 0, "shield"},
-    {HEALTH_REFILL, "heart", 0, "heart"},
-    {ARROW_REFILL, "arrow", ARROW_MAX_QTY, "arrow"},
-    {RUPEE_REFILL, "rupee", RUPEE_MAX_QTY, "money"},
-    {MATERIALS_REFILL, "materials", MATERIALS_MAX_QTY, "material"},
-    {Z_DEVICE_REFILL, "zonai device", Z_DEVICE_MAX_QTY, "z_device"},
+    {SWORD_DURABILITY, "sword_durability", 0, 0, "sword"},
+    {BOW_DURABILITY, "bow_durability", 0, 0, "bow"},
+    {SHIELD_DURABILITY, "shield_durability", 0, 0, "shield"},
+    {HEALTH_REFILL, "heart", 0, 0, "heart"},
+    {ARROW_REFILL, "arrow", ARROW_MAX_QTY, 50, "arrow"},
+    {RUPEE_REFILL, "rupee", RUPEE_MAX_QTY, 250, "money"},
+    {MATERIALS_REFILL, "materials", MATERIALS_MAX_QTY, 10, "material"},
+    {Z_DEVICE_REFILL, "zonai device", Z_DEVICE_MAX_QTY, 10, "z_device"},
 };
 
 // True when the rows of a layer's table (each with a member request_id) are the restore kinds,

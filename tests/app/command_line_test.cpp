@@ -162,4 +162,92 @@ TEST(WithArguments, ReplacesEachPlaceholderOnce) {
     }
 }
 
+// The top-up's command line: what each line asks for, or the one line that says what is wrong.
+TEST(ReadTopUp, ReadsEachLineAsTheTableSays) {
+    using Kind = TopUp::Kind;
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        TopUp::Request expected; // when it is understood
+        bool in_window;
+        std::string refusal; // text the refusal holds; empty when understood
+    };
+    const auto request = [](std::optional<std::string> folder, std::string slot, bool write,
+                            std::vector<Kind> kinds) {
+        TopUp::Request r;
+        r.folder = std::move(folder);
+        r.slot = std::move(slot);
+        r.write = write;
+        r.kinds = std::move(kinds);
+        return r;
+    };
+    const Row rows[] = {
+        {"defaults: the remembered folder, the newest slot, the window's first amounts",
+         {"restore", "swords", "arrows", "rupees", "materials", "zonai", "hearts"},
+         request(std::nullopt, "newest", false,
+                 {{SWORD_DURABILITY, 0},
+                  {ARROW_REFILL, 50},
+                  {RUPEE_REFILL, 250},
+                  {MATERIALS_REFILL, 10},
+                  {Z_DEVICE_REFILL, 10},
+                  {HEALTH_REFILL, 0}}),
+         false,
+         ""},
+        {"every option, values apart and after =",
+         {"restore", "--folder", "/saves dir", "--slot=slot_03", "--write", "--window", "bows",
+          "shields", "arrows=999", "rupees=0"},
+         request(
+             "/saves dir", "slot_03", true,
+             {{BOW_DURABILITY, 0}, {SHIELD_DURABILITY, 0}, {ARROW_REFILL, 999}, {RUPEE_REFILL, 0}}),
+         true,
+         ""},
+        {"options after the kinds",
+         {"restore", "hearts", "--slot", "slot_00", "--folder=/s"},
+         request("/s", "slot_00", false, {{HEALTH_REFILL, 0}}),
+         false,
+         ""},
+        {"no kind", {"restore", "--write"}, {}, false, "name at least one kind to restore"},
+        {"unknown kind", {"restore", "potions"}, {}, false, "\"potions\" is neither an option"},
+        {"unknown option", {"restore", "--force", "swords"}, {}, false, "\"--force\""},
+        {"amount above the limit",
+         {"restore", "arrows=1000"},
+         {},
+         false,
+         "the amount of arrows must be a whole number from 0 to 999, not \"1000\""},
+        {"amount not a number", {"restore", "rupees=lots"}, {}, false, "not \"lots\""},
+        {"negative amount", {"restore", "materials=-1"}, {}, false, "not \"-1\""},
+        {"empty amount", {"restore", "zonai="}, {}, false, "not \"\""},
+        {"huge amount", {"restore", "rupees=99999999999999999999"}, {}, false, "from 0 to 999999"},
+        {"amount for a restore", {"restore", "swords=5"}, {}, false, "swords takes no amount"},
+        {"a kind twice", {"restore", "arrows", "arrows=10"}, {}, false, "arrows is named twice"},
+        {"folder without value",
+         {"restore", "swords", "--folder"},
+         {},
+         false,
+         "--folder needs a value"},
+        {"empty slot", {"restore", "swords", "--slot="}, {}, false, "--slot needs a value"},
+        {"kinds are case-sensitive", {"restore", "Swords"}, {}, false, "\"Swords\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandLineRequest read = read_command_line(row.arguments);
+        if (row.refusal.empty()) {
+            ASSERT_EQ(read.action, Action::TopUp) << read.text;
+            EXPECT_EQ(read.top_up.request, row.expected);
+            EXPECT_EQ(read.top_up.in_window, row.in_window);
+            EXPECT_EQ(read.exit_status(), 0);
+        } else {
+            ASSERT_EQ(read.action, Action::Refuse);
+            EXPECT_EQ(read.exit_status(), 2);
+            EXPECT_NE(read.text.find(row.refusal), std::string::npos) << read.text;
+            EXPECT_EQ(read.text.find('\n'), read.text.size() - 1) << "more than one line";
+        }
+    }
+    // The word is a command only in the first place.
+    EXPECT_EQ(read_command_line({"--version", "restore"}).action, Action::Refuse);
+    // The help names the command.
+    EXPECT_NE(read_command_line({"--help"}).text.find("brallowick-totk restore [--folder DIR]"),
+              std::string::npos);
+}
+
 } // namespace
