@@ -12,6 +12,19 @@
 // The answers to closing the window while an open save has unwritten changes.
 enum class UnwrittenChangesAnswer { Write, Discard, Stay };
 
+// What a row of the slot table shows of its save's values, once the read of them has ended.
+struct SlotRowValues {
+    enum class State {
+        read,       // the texts below are shown
+        unreadable, // the hearts cell says that the save cannot be read; the others are empty
+        not_read,   // the read was cancelled before this row: its cells are emptied
+    };
+    State state = State::read;
+    std::string hearts; // "current / max", e.g. "3.0 / 10.0"
+    std::string arrows;
+    std::string rupees;
+};
+
 // What the controller requires of the view. GUIMain implements it; controller tests use a
 // recording fake.
 class ViewInterface {
@@ -24,7 +37,13 @@ public:
     virtual void enable_directory_confirm_button() = 0;
     // Runs the event loop; returns when the window has been closed.
     virtual void start_main_loop() = 0;
+    // The slot table, newest first. A row whose slot has a save file (SlotEntry::has_save_file)
+    // shows "reading..." in its value cells until update_slot_values fills them; the others show
+    // no values.
     virtual void set_save_slot_table_data(const std::vector<SlotEntry>& rows) = 0;
+    // A row of the table shown now gets its save's values, once read (or why it has none);
+    // ignored for an index outside the table.
+    virtual void update_slot_values(std::size_t index, const SlotRowValues& values) = 0;
     virtual void enter_directory_select_mode() = 0;
     virtual void enter_slot_table_mode() = 0;
     virtual void enter_item_restore_mode() = 0;

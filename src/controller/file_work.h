@@ -43,6 +43,7 @@ public:
         backups,     // listing a slot's backups and reading them for the list
         restore,     // reading a chosen backup before the question
         about,       // looking up, for the About box, where the remembered folder is kept
+        slot_values, // the values of the saves in the slot table
     };
 
     FileWork(ViewInterface& view, Reporter& reporter);
@@ -83,7 +84,7 @@ public:
     void abandon_all();
 
 private:
-    static constexpr std::size_t LANES = 6;
+    static constexpr std::size_t LANES = 7;
     struct Activity {
         std::optional<Lane> lane; // nothing for the write
         std::string progress;

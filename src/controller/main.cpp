@@ -56,6 +56,7 @@ void Main::on_cancel_reading_request() {
     if (!m_file_work.cancel_reads()) {
         return;
     }
+    m_slot_folder.reads_cancelled();
     m_reporter.note(
         {searching ? "The search for save slots was cancelled" : "The reading was cancelled."});
 }

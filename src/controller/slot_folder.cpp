@@ -63,7 +63,8 @@ std::optional<Failure> SlotFolder::remember(const Path& directory) {
 }
 
 SlotFolder::SlotFolder(ViewInterface& view, Reporter& reporter, FileWork& file_work)
-    : m_view(view), m_reporter(reporter), m_file_work(file_work) {}
+    : m_view(view), m_reporter(reporter), m_file_work(file_work),
+      m_values(view, reporter, file_work) {}
 
 // ---------------------------------------------------------------------------------------------
 // The remembered folder
@@ -156,9 +157,9 @@ void SlotFolder::confirm_and_continue() {
                                    remember_failure = remember(directory);
                                }
                                TableRead read = read_table(directory);
-                               return [this, remember_failure, read = std::move(read)] {
+                               return [this, directory, remember_failure, read = std::move(read)] {
                                    _report_remember_failure(remember_failure);
-                                   _apply_table(read);
+                                   _apply_table(directory, read);
                                    m_view.enter_slot_table_mode();
                                };
                            });
@@ -211,12 +212,13 @@ void SlotFolder::_finish_set_directory(const Path& save_slots_abs_path) {
                     printable(text_of_path(save_slots_abs_path)));
                 m_reporter.note({"The directory of the save slots has been set"});
                 m_view.enable_directory_confirm_button();
-                if (!_apply_table(read) && directory_changed &&
+                if (!_apply_table(save_slots_abs_path, read) && directory_changed &&
                     m_slot_name_date_status_tuple_list) {
                     // The rows are of the previous directory: opening one would open that name
                     // here.
                     m_slot_name_date_status_tuple_list = std::vector<SlotEntry>{};
                     m_view.set_save_slot_table_data({});
+                    m_values.start_reading(save_slots_abs_path, {});
                     m_reporter.more(
                         "The slot table was emptied: it showed the previous directory's slots");
                 }
@@ -259,8 +261,8 @@ void SlotFolder::refresh(std::function<void(bool read)> then) {
     m_file_work.start_read(FileWork::Lane::slot_folder, READING_SLOTS_TEXT,
                            [this, directory, then](const FileWork::Link&) -> FileWork::Done {
                                TableRead read = read_table(directory);
-                               return [this, read = std::move(read), then] {
-                                   const bool was_read = _apply_table(read);
+                               return [this, directory, read = std::move(read), then] {
+                                   const bool was_read = _apply_table(directory, read);
                                    if (then) {
                                        then(was_read);
                                    }
@@ -268,7 +270,7 @@ void SlotFolder::refresh(std::function<void(bool read)> then) {
                            });
 }
 
-bool SlotFolder::_apply_table(const TableRead& read) {
+bool SlotFolder::_apply_table(const Path& directory, const TableRead& read) {
     if (read.failure) {
         report_failure(m_reporter, "Save slot table could not be refreshed", *read.failure);
         return false;
@@ -290,6 +292,8 @@ bool SlotFolder::_apply_table(const TableRead& read) {
     }
     m_view.set_save_slot_table_data(shown);
     m_reporter.note({"Save slot table refreshed"});
+    // Only now: until this table is shown, the read of the older one fills the older rows.
+    m_values.start_reading(directory, read.rows);
     return true;
 }
 

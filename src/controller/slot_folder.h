@@ -10,6 +10,7 @@
 
 #include "controller/failure.h"
 #include "controller/file_work.h"
+#include "controller/slot_values.h"
 #include "model/remembered_directory.h"
 #include "shared/slot_entry.h"
 
@@ -19,7 +20,8 @@ class ViewInterface;
 // The directory of the save slots and its table: the folder remembered from the last run,
 // checked at start; a folder the user chose, or one the search found and the user confirmed;
 // and the slot table, read behind the window. Every look at the disk is a read of FileWork's
-// slot-folder lane, so a newer request of this kind drops what an older one would have shown.
+// slot-folder lane, so a newer request of this kind drops what an older one would have shown. Once
+// a table is shown, the values of its saves are read behind it (SlotValues).
 class SlotFolder {
 public:
     using Path = std::filesystem::path;
@@ -69,18 +71,22 @@ public:
         return m_slot_name_date_status_tuple_list;
     }
     bool waits_for_confirm() const { return m_save_slot_parent_dir_waits_for_confirm; }
+    // After the user cancelled the reads: rows whose values were not read are emptied.
+    void reads_cancelled() { m_values.empty_rows_not_read(); }
 
 private:
     void _show_remembered(const std::variant<Path, RememberedDirectory::NotLoaded>& loaded,
                           const std::function<void()>& look_for_slots);
     void _finish_set_directory(const Path& save_slots_abs_path);
-    // Shows what a read of the table found; false when it could not be read.
-    bool _apply_table(const TableRead& read);
+    // Shows what a read of the table in that directory found, and starts reading its values;
+    // false when it could not be read.
+    bool _apply_table(const Path& directory, const TableRead& read);
     void _report_remember_failure(const std::optional<Failure>& failure);
 
     ViewInterface& m_view;
     Reporter& m_reporter;
     FileWork& m_file_work;
+    SlotValues m_values;
 
     std::optional<Path> m_save_slot_parent_dir_abs_path;
     std::optional<std::vector<SlotEntry>> m_slot_name_date_status_tuple_list;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -27,15 +28,28 @@ const char* const HINT_TEXT = QT_TRANSLATE_NOOP(
 
 // Columns start at these widths, not at the header lengths: the two characters added to every
 // cell make each header fit, and the header row is never measured.
-const std::vector<int> STARTING_COLUMN_WIDTHS = {11, 4, 11, 10};
+const std::vector<int> STARTING_COLUMN_WIDTHS = {11, 4, 11, 10, 6, 6, 6};
 const char* const HEADER_TEXTS[] = {
     QT_TRANSLATE_NOOP("FrameForSlotTable", "Newness rank"),
     QT_TRANSLATE_NOOP("FrameForSlotTable", "Name"),
     QT_TRANSLATE_NOOP("FrameForSlotTable", "Modified date"),
     QT_TRANSLATE_NOOP("FrameForSlotTable", "Modified by"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Hearts"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Arrows"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Rupees"),
+};
+// The value columns come last; what a screen reader says of each of their cells, with the
+// slot's name and the cell's text.
+constexpr qsizetype FIRST_VALUE_COLUMN = 4;
+const char* const VALUE_CELL_NAMES[] = {
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Hearts of %1: %2"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Arrows of %1: %2"),
+    QT_TRANSLATE_NOOP("FrameForSlotTable", "Rupees of %1: %2"),
 };
 constexpr int WIDTH_ADDITION = 2;
 const char* const NO_DATE = QT_TRANSLATE_NOOP("FrameForSlotTable", "none");
+const char* const NO_VALUE = QT_TRANSLATE_NOOP("FrameForSlotTable", "none");
+const char* const READING = QT_TRANSLATE_NOOP("FrameForSlotTable", "reading...");
 
 int length_in_characters(const QString& text) {
     // Code points, so that a name outside the basic plane counts once.
@@ -172,15 +186,24 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         header.append(tr(text));
     }
     row_texts.append(header);
-    std::vector<int> column_widths = STARTING_COLUMN_WIDTHS;
+    column_widths = STARTING_COLUMN_WIDTHS;
+    slot_names.clear();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const SlotEntry& entry = rows[k];
         QString writer = writer_text(entry.status);
         if (entry.status == SlotStatus::unreadable && !entry.problem.empty()) {
             writer += QStringLiteral(": ") + QString::fromStdString(entry.problem);
         }
-        QList<QString> texts = {QString::number(k + 1), QString::fromStdString(entry.name),
-                                date_text(entry.modification_time), writer};
+        // A slot with a save shows that its values are coming; the others have none.
+        const QString value = entry.has_save_file() ? tr(READING) : QString();
+        QList<QString> texts = {QString::number(k + 1),
+                                QString::fromStdString(entry.name),
+                                date_text(entry.modification_time),
+                                writer,
+                                value,
+                                value,
+                                value};
+        slot_names.append(QString::fromStdString(entry.name));
         for (std::size_t column = 0; column < column_widths.size(); ++column) {
             column_widths[column] = std::max(
                 column_widths[column], length_in_characters(texts[static_cast<qsizetype>(column)]));
@@ -193,6 +216,9 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         auto* row = new TableRow(frame_slot_table, static_cast<int>(i) + 2, row_texts[i],
                                  column_widths, WIDTH_ADDITION);
         table_row_list.append(row);
+        if (i >= 1) {
+            _name_value_cells(row, slot_names[i - 1]);
+        }
         // The newest slot has the newest-slot button instead; a slot without a save file has
         // nothing to open, and neither has one that cannot be read; the backups of either, if it
         // has any, can still be restored.
@@ -230,6 +256,42 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
     }
     _chain_tab_order();
     enable_save_controls(save_controls_enabled);
+}
+
+void FrameForSlotTable::display_slot_values(std::size_t index, const QStringList& texts) {
+    // The header is the first row.
+    const qsizetype position = static_cast<qsizetype>(index) + 1;
+    if (index >= static_cast<std::size_t>(slot_names.size()) || position >= table_row_list.size()) {
+        return;
+    }
+    // The cells change in place: rebuilding the row would take away the focus of a keyboard user
+    // on its buttons.
+    TableRow* row = table_row_list[position];
+    for (qsizetype k = 0; k < texts.size() && FIRST_VALUE_COLUMN + k < row->cells().size(); ++k) {
+        const qsizetype column = FIRST_VALUE_COLUMN + k;
+        row->cells()[column]->setText(texts[k]);
+        _widen_column(column, length_in_characters(texts[k]));
+    }
+    _name_value_cells(row, slot_names[position - 1]);
+}
+
+void FrameForSlotTable::_widen_column(qsizetype column, int characters) {
+    int& width = column_widths[static_cast<std::size_t>(column)];
+    if (characters <= width) {
+        return;
+    }
+    width = characters;
+    for (TableRow* row : table_row_list) {
+        set_width_in_characters(row->cells()[column], width + WIDTH_ADDITION);
+    }
+}
+
+void FrameForSlotTable::_name_value_cells(TableRow* row, const QString& slot_name) {
+    for (qsizetype k = 0; k < static_cast<qsizetype>(std::size(VALUE_CELL_NAMES)); ++k) {
+        QLabel* cell = row->cells()[FIRST_VALUE_COLUMN + k];
+        const QString value = cell->text().isEmpty() ? tr(NO_VALUE) : cell->text();
+        cell->setAccessibleName(tr(VALUE_CELL_NAMES[k]).arg(slot_name, value));
+    }
 }
 
 void FrameForSlotTable::enable_save_controls(bool enabled) {

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +38,13 @@ class FrameForSlotTable : public FrameHidable {
 public:
     FrameForSlotTable(QWidget* parent, SlotTableListener& panel_listener);
 
+    // Rows with a save file show "reading..." in their value cells (hearts, arrows, rupees) until
+    // display_slot_values fills them; the others leave them empty. Each value cell has an
+    // accessible name that says whose value it is ("Hearts of slot_02: 3.0 / 10.0").
     void display_save_slot_table(const std::vector<SlotEntry>& rows);
+    // The value cells of the row at that index (0 for the newest slot) get these texts, in place;
+    // a column widens when a text needs it. Ignored for an index outside the table.
+    void display_slot_values(std::size_t index, const QStringList& texts);
     // Every button that opens a save, restores a backup, refreshes the table or goes back to
     // choose the slots (all but the older-slots switch) is disabled while a save is written,
     // those of rows shown meanwhile too, and enabled again after.
@@ -55,9 +63,16 @@ private:
     void _chain_tab_order();
     // The buttons enable_save_controls switches, the rows' included.
     QList<QPushButton*> _save_controls() const;
+    // Every row's cell of the column widens to the characters given when it is narrower.
+    void _widen_column(qsizetype column, int characters);
+    // Sets the accessible names of a row's value cells from their texts.
+    void _name_value_cells(TableRow* row, const QString& slot_name);
 
     SlotTableListener& listener;
     QList<TableRow*> table_row_list;
+    // Of the table shown: the widths of its columns in characters, and each data row's slot name.
+    std::vector<int> column_widths;
+    QList<QString> slot_names;
     QFrame* frame_slot_table = nullptr;
     ButtonShowHide* button_show_hide = nullptr;
     // Kept only to put the row buttons before them in the tab order.

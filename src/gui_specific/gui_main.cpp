@@ -215,6 +215,23 @@ void GUIMain::set_save_slot_table_data(const std::vector<SlotEntry>& rows) {
     frame_for_slot_table->display_save_slot_table(rows);
 }
 
+void GUIMain::update_slot_values(std::size_t index, const SlotRowValues& values) {
+    QStringList texts;
+    switch (values.state) {
+    case SlotRowValues::State::read:
+        texts = {text_of(values.hearts), text_of(values.arrows), text_of(values.rupees)};
+        break;
+    case SlotRowValues::State::unreadable:
+        // Why it cannot be read is in the message panel.
+        texts = {FrameForSlotTable::writer_text(SlotStatus::unreadable), QString(), QString()};
+        break;
+    case SlotRowValues::State::not_read:
+        texts = {QString(), QString(), QString()};
+        break;
+    }
+    frame_for_slot_table->display_slot_values(index, texts);
+}
+
 void GUIMain::enter_directory_select_mode() {
     frame_for_directory_select->show();
     frame_for_slot_table->hide();

@@ -48,6 +48,7 @@ public:
     void enable_directory_confirm_button() override;
     void start_main_loop() override;
     void set_save_slot_table_data(const std::vector<SlotEntry>& rows) override;
+    void update_slot_values(std::size_t index, const SlotRowValues& values) override;
     void enter_directory_select_mode() override;
     void enter_slot_table_mode() override;
     void enter_item_restore_mode() override;

@@ -23,7 +23,10 @@ std::optional<SaveBackups::Values> SaveBackups::values_of(const Bytes& bytes,
     try {
         const SaveData save(bytes, silent);
         if (save.are_all_addresses_set()) {
-            return Values{save.get_heart_value(), save.get_arrow_value(), save.get_rupee_value()};
+            return Values{.heart_quarters = save.get_heart_value(),
+                          .arrows = save.get_arrow_value(),
+                          .rupees = save.get_rupee_value(),
+                          .max_heart_quarters = save.get_max_heart_value()};
         }
     } catch (const std::exception&) {
         // Bytes the model refuses outright are no save either.

@@ -21,11 +21,12 @@ public:
 
     enum class Kind { GameOriginal, WrittenByThisApp };
 
-    // What a save shows of itself in the list.
+    // What a save shows of itself in the list and in the slot table.
     struct Values {
         std::uint32_t heart_quarters = 0;
         std::uint32_t arrows = 0;
         std::uint32_t rupees = 0;
+        std::uint32_t max_heart_quarters = 0;
     };
 
     struct Backup {

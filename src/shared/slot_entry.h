@@ -36,5 +36,8 @@ struct SlotEntry {
     bool has_backups = false;
     std::string problem = {}; // why an unreadable slot could not be looked at; empty otherwise
 
+    // The slot has a save file to read its values from: the table shows them once read.
+    bool has_save_file() const { return status == SlotStatus::orig || status == SlotStatus::mod; }
+
     bool operator==(const SlotEntry&) const = default;
 };

@@ -504,8 +504,19 @@ TEST_P(DirectoryFaultTest, EveryStepOfChoosingFailsInTurnAndALaterChoiceWorks) {
 
             ASSERT_EQ(faulty.failures_fired(), 1u);
             ++injected;
-            // Every path involved lies under the working directory.
-            expect_reported(view->since_clear(), root);
+            const std::vector<std::string> calls = view->since_clear();
+            const std::string values_not_read =
+                std::string("message: \nThe values of slot_00 could not be read: ") +
+                std::strerror(FAULT);
+            if (std::find(calls.begin(), calls.end(), values_not_read) != calls.end()) {
+                // A step of the values read behind the table that was shown: that one message
+                // says whose values and why, and nothing pops up.
+                EXPECT_EQ(popups_in(calls), 0u);
+                EXPECT_EQ(view->table_values().at(0), "cannot be read");
+            } else {
+                // Every path involved lies under the working directory.
+                expect_reported(calls, root);
+            }
             // The remembered-path file is whole: the earlier text, or the new one.
             const std::optional<std::string> now = remembered();
             if (s.remembered_before) {

@@ -150,6 +150,16 @@ protected:
         EXPECT_EQ(table->rows()[1]->cells()[1]->text(), "slot_01");
         EXPECT_EQ(table->rows()[1]->cells()[3]->text(), "the game");
         EXPECT_EQ(table->rows()[3]->cells()[2]->text(), "none");
+        // The values of the saves fill in behind the window; the slot without a save has none.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return table->rows()[1]->cells()[6]->text() == "300" &&
+                       table->rows()[2]->cells()[6]->text() == "300";
+            },
+            WAIT_MS));
+        EXPECT_EQ(table->rows()[1]->cells()[4]->text(), "3.0 / 10.0");
+        EXPECT_EQ(table->rows()[1]->cells()[5]->text(), "120");
+        EXPECT_EQ(table->rows()[3]->cells()[4]->text(), "");
 
         click(button_with_text(table, "Open save file\nfrom newest slot"));
         FrameForItemRestore* restore =

@@ -149,7 +149,7 @@ TEST_P(SlotTableWidths, EveryRowUsesTheGrownColumnWidthsPlusTwo) {
     display(GetParam().entries);
     ASSERT_EQ(panel->rows().size(), static_cast<qsizetype>(GetParam().entries.size()) + 1);
     for (const TableRow* row : panel->rows()) {
-        ASSERT_EQ(row->cells().size(), 4);
+        ASSERT_EQ(row->cells().size(), 7);
         std::vector<int> widths;
         for (QLabel* cell : row->cells()) {
             widths.push_back(width_in_characters(cell));
@@ -160,18 +160,19 @@ TEST_P(SlotTableWidths, EveryRowUsesTheGrownColumnWidthsPlusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, SlotTableWidths,
-    ::testing::Values(WidthCase{"Empty", {}, {13, 6, 13, 12}},
-                      WidthCase{"Typical", six_slots_with_files(), {13, 9, 21, 12}},
+    // The value columns start at 8 and hold "reading..." for a slot with a save.
+    ::testing::Values(WidthCase{"Empty", {}, {13, 6, 13, 12, 8, 8, 8}},
+                      WidthCase{"Typical", six_slots_with_files(), {13, 9, 21, 12, 12, 12, 12}},
                       WidthCase{"FileNotFound",
                                 {{"slot_00", MAY_20_2023, SlotStatus::orig},
                                  {"slot_01", 0.0, SlotStatus::not_found}},
-                                {13, 9, 21, 16}},
+                                {13, 9, 21, 16, 12, 12, 12}},
                       WidthCase{"UnknownStatus",
                                 {{"slot_00", MAY_20_2023, static_cast<SlotStatus>(7)}},
-                                {13, 9, 21, 32}},
+                                {13, 9, 21, 32, 8, 8, 8}},
                       WidthCase{"LongNameOnlyWidensItsColumn",
                                 {{"slot_with_a_long_name", 0.0, SlotStatus::not_found}},
-                                {13, 23, 13, 16}}),
+                                {13, 23, 13, 16, 8, 8, 8}}),
     [](const ::testing::TestParamInfo<WidthCase>& info) { return info.param.name; });
 
 TEST_F(SlotTableTest, IsEmptyBeforeTheFirstDisplay) {
@@ -189,20 +190,22 @@ TEST_F(SlotTableTest, RowsShowRankNameLocalDateAndWriterFromGridRowTwo) {
 
     ASSERT_EQ(panel->rows().size(), 5);
     const std::vector<QStringList> expected = {
-        {"Newness rank", "Name", "Modified date", "Modified by"},
-        {"1", "slot_03", QString::fromStdString(local_date(MAY_20_2023)), "this app"},
-        {"2", "slot_01", QString::fromStdString(local_date(MAY_20_2023 - 86400)), "the game"},
-        {"3", "slot_02", "none", "file not found"},
+        {"Newness rank", "Name", "Modified date", "Modified by", "Hearts", "Arrows", "Rupees"},
+        {"1", "slot_03", QString::fromStdString(local_date(MAY_20_2023)), "this app", "reading...",
+         "reading...", "reading..."},
+        {"2", "slot_01", QString::fromStdString(local_date(MAY_20_2023 - 86400)), "the game",
+         "reading...", "reading...", "reading..."},
+        {"3", "slot_02", "none", "file not found", "", "", ""},
         {"4", "slot_04", QString::fromStdString(local_date(MAY_20_2023 - 3600)),
-         "error interpreting status code"},
+         "error interpreting status code", "", "", ""},
     };
     for (qsizetype i = 0; i < panel->rows().size(); ++i) {
         TableRow* row = panel->rows()[i];
         EXPECT_EQ(cell_texts(row), expected[static_cast<std::size_t>(i)]);
         EXPECT_EQ(row->row_num, i + 2);
         EXPECT_EQ(grid_cell(row), std::make_pair(static_cast<int>(i) + 2, 0));
-        EXPECT_EQ(row->current_column, 4);
-        for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(row->current_column, 7);
+        for (int column = 0; column < 7; ++column) {
             EXPECT_EQ(grid_cell(row->cells()[column]), std::make_pair(0, column));
         }
     }
@@ -225,11 +228,11 @@ TEST_F(SlotTableTest, OlderSlotButtonsAppearOnlyWithTheSwitchAndReportTheirIndex
         QPushButton* button = panel->rows()[rank]->button;
         EXPECT_EQ(button->text(), "Open save file");
         EXPECT_EQ(width_in_characters(button), 16);
-        EXPECT_EQ(grid_cell(button), std::make_pair(0, 4));
+        EXPECT_EQ(grid_cell(button), std::make_pair(0, 7));
         click(button);
         QPushButton* backups = panel->rows()[rank]->second_button;
         EXPECT_EQ(backups->text(), "Backups...");
-        EXPECT_EQ(grid_cell(backups), std::make_pair(0, 5));
+        EXPECT_EQ(grid_cell(backups), std::make_pair(0, 8));
         click(backups);
     }
     EXPECT_EQ(requests.calls, (std::vector<std::string>{
@@ -409,6 +412,89 @@ TEST_F(SlotTableTest, TabGoesThroughTheRowButtonsThenTheButtonsBelow) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "step " << i;
     }
+}
+
+// The values of a row, as the window's cells show them: hearts, arrows, rupees.
+QStringList value_texts(const TableRow* row) {
+    return cell_texts(row).mid(4);
+}
+
+std::vector<int> value_widths(const TableRow* row) {
+    std::vector<int> widths;
+    for (qsizetype column = 4; column < row->cells().size(); ++column) {
+        widths.push_back(width_in_characters(row->cells()[column]));
+    }
+    return widths;
+}
+
+QStringList value_names(const TableRow* row) {
+    QStringList names;
+    for (qsizetype column = 4; column < row->cells().size(); ++column) {
+        names.append(row->cells()[column]->accessibleName());
+    }
+    return names;
+}
+
+SlotRowValues read_values(const std::string& hearts, const std::string& arrows,
+                          const std::string& rupees) {
+    SlotRowValues values;
+    values.hearts = hearts;
+    values.arrows = arrows;
+    values.rupees = rupees;
+    return values;
+}
+
+SlotRowValues values_in_state(SlotRowValues::State state) {
+    SlotRowValues values;
+    values.state = state;
+    return values;
+}
+
+// The values arrive after the table, one row at a time: the cells change in place, so that the
+// row button a keyboard user is on keeps the focus, and a column widens for a longer text.
+TEST_F(SlotTableTest, ValuesFillTheirCellsInPlaceAndWidenTheirColumns) {
+    display({{"slot_03", MAY_20_2023, SlotStatus::mod},
+             {"slot_01", MAY_20_2023 - 60, SlotStatus::orig},
+             {"slot_05", MAY_20_2023 - 120, SlotStatus::orig},
+             {"slot_02", 0.0, SlotStatus::not_found}});
+    click(show_hide(panel));
+    const QList<TableRow*> rows = panel->rows();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(value_texts(rows[2]), (QStringList{"reading...", "reading...", "reading..."}));
+    EXPECT_EQ(value_names(rows[2]),
+              (QStringList{"Hearts of slot_01: reading...", "Arrows of slot_01: reading...",
+                           "Rupees of slot_01: reading..."}));
+    EXPECT_EQ(value_texts(rows[4]), (QStringList{"", "", ""}));
+    EXPECT_EQ(value_names(rows[4]),
+              (QStringList{"Hearts of slot_02: none", "Arrows of slot_02: none",
+                           "Rupees of slot_02: none"}));
+    QPushButton* focused = rows[2]->button;
+    focused->setFocus(Qt::OtherFocusReason);
+
+    gui->update_slot_values(0, read_values("12.5 / 30.0", "5", "999"));
+    gui->update_slot_values(1, values_in_state(SlotRowValues::State::unreadable));
+    gui->update_slot_values(2, values_in_state(SlotRowValues::State::not_read));
+    gui->update_slot_values(4, read_values("1.0 / 3.0", "1", "1")); // no such row: ignored
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(panel->rows(), rows) << "the table was rebuilt";
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(value_texts(rows[1]), (QStringList{"12.5 / 30.0", "5", "999"}));
+    EXPECT_EQ(value_names(rows[1]),
+              (QStringList{"Hearts of slot_03: 12.5 / 30.0", "Arrows of slot_03: 5",
+                           "Rupees of slot_03: 999"}));
+    EXPECT_EQ(value_texts(rows[2]), (QStringList{"cannot be read", "", ""}));
+    EXPECT_EQ(value_names(rows[2]).front(), "Hearts of slot_01: cannot be read");
+    EXPECT_EQ(value_texts(rows[3]), (QStringList{"", "", ""}));
+    EXPECT_EQ(value_texts(rows[4]), (QStringList{"", "", ""}));
+    // "cannot be read" widens the hearts column of every row, the header's too; the other
+    // columns keep the width "reading..." gave them.
+    for (const TableRow* row : rows) {
+        EXPECT_EQ(value_widths(row), (std::vector<int>{16, 12, 12})) << "row " << row->row_num;
+    }
+    // The keyboard goes on from where it was.
+    QTest::keyClick(focused, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), rows[2]->second_button);
 }
 
 } // namespace

@@ -52,6 +52,29 @@ void RecordingView::set_save_slot_table_data(const std::vector<SlotEntry>& rows)
         line += (i == 0 ? " " : ", ") + rows[i].name + " " + slot_status_code(rows[i].status);
     }
     record(line);
+    m_table_values.clear();
+    for (const SlotEntry& row : rows) {
+        m_table_values.push_back(row.has_save_file() ? "reading..." : "");
+    }
+}
+
+void RecordingView::update_slot_values(std::size_t index, const SlotRowValues& values) {
+    std::string text;
+    switch (values.state) {
+    case SlotRowValues::State::read:
+        text = values.hearts + ", " + values.arrows + ", " + values.rupees;
+        break;
+    case SlotRowValues::State::unreadable:
+        text = "cannot be read";
+        break;
+    case SlotRowValues::State::not_read:
+        text = "not read";
+        break;
+    }
+    m_slot_value_updates.push_back(std::to_string(index) + ": " + text);
+    if (index < m_table_values.size()) {
+        m_table_values[index] = values.state == SlotRowValues::State::not_read ? "" : text;
+    }
 }
 
 void RecordingView::enter_directory_select_mode() {

@@ -33,7 +33,10 @@
 //   "close window"        "confirm leave: <text>"
 // The progress lines come at the pace of the file work, so they are kept apart: their texts in
 // progress_lines() ("" where the line was hidden) and, at the same positions,
-// progress_cancellable() (whether the line showed its Cancel).
+// progress_cancellable() (whether the line showed its Cancel). So do the values of the slot
+// table's rows: each update as "<index>: <hearts>, <arrows>, <rupees>", "<index>: cannot be read"
+// or "<index>: not read" in slot_value_updates(), and the value cells of the last table as they
+// stand in table_values().
 //
 // Work handed to the window's thread (from any thread) waits until the test runs it, on the
 // test's thread, with run_posted() or run_posted_until(). Work handed over with a delay waits on
@@ -53,6 +56,7 @@ public:
     void enable_directory_confirm_button() override;
     void start_main_loop() override;
     void set_save_slot_table_data(const std::vector<SlotEntry>& rows) override;
+    void update_slot_values(std::size_t index, const SlotRowValues& values) override;
     void enter_directory_select_mode() override;
     void enter_slot_table_mode() override;
     void enter_item_restore_mode() override;
@@ -141,6 +145,11 @@ public:
     const std::vector<std::vector<SlotEntry>>& tables() const { return m_tables; }
     const std::vector<std::string>& progress_lines() const { return m_progress; }
     const std::vector<bool>& progress_cancellable() const { return m_progress_cancellable; }
+    const std::vector<std::string>& slot_value_updates() const { return m_slot_value_updates; }
+    // One text per row of the last table, as its value cells show it: "reading..." until filled
+    // for a row with a save file, then "<hearts>, <arrows>, <rupees>" or "cannot be read"; ""
+    // for a row without values.
+    const std::vector<std::string>& table_values() const { return m_table_values; }
     // Whether the save controls are enabled now (they are until disabled; kept out of the
     // transcript, since they come at the pace of the file work), and whether close_window() was
     // called.
@@ -182,6 +191,8 @@ private:
     std::vector<std::vector<SlotEntry>> m_tables;
     std::vector<std::string> m_progress;
     std::vector<bool> m_progress_cancellable;
+    std::vector<std::string> m_slot_value_updates;
+    std::vector<std::string> m_table_values;
     bool m_save_controls_enabled = true;
     bool m_window_closed = false;
     std::vector<std::string> m_backup_texts;
