@@ -18,6 +18,8 @@
 #   docs/screenshots/error_advice.png         a write refused for a read-only save: the message
 #                                             panel with the failure and the line of what to do
 #   docs/screenshots/first_start.png          a first start in a home with the emulator's folder
+#   docs/screenshots/write_warning.png        the write warning after swords restored and hearts
+#                                             refilled in an older demo slot: what will change
 #   docs/screenshots/remembered_folder_gone.png  a start whose remembered folder was on a card
 #                                             that was taken out, in a home without save slots
 #
@@ -216,4 +218,15 @@ mkdir -p "$home"
 start 8 "/run/media/player/card/emulator/user/save/0000000000000000/1"
 sleep 2
 grab "$window_id" "$out_dir/remembered_folder_gone.png"
+stop_program
+
+# 9. The write warning lists what the write changes: an older demo slot opened, its swords
+# restored and its hearts refilled (the heart is three Tabs on from the sword image), then
+# "Write changes to save file" (ten Tabs on from the heart).
+start 9 "$slots"
+open_older_demo_slot
+press Tab space
+press Tab Tab Tab space
+press $(printf 'Tab %.0s' $(seq 1 10)) space
+grab "$(dialog 'WARNING')" "$out_dir/write_warning.png"
 stop_program

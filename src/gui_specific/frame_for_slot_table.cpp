@@ -194,15 +194,16 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         if (entry.status == SlotStatus::unreadable && !entry.problem.empty()) {
             writer += QStringLiteral(": ") + QString::fromStdString(entry.problem);
         }
-        // A slot with a save shows that its values are coming; the others have none.
-        const QString value = entry.has_save_file() ? tr(READING) : QString();
+        // A slot with a save shows in its hearts cell that its values are coming (once, so that
+        // the narrow columns stay narrow); the others have none.
+        const QString reading = entry.has_save_file() ? tr(READING) : QString();
         QList<QString> texts = {QString::number(k + 1),
                                 QString::fromStdString(entry.name),
                                 date_text(entry.modification_time),
                                 writer,
-                                value,
-                                value,
-                                value};
+                                reading,
+                                QString(),
+                                QString()};
         slot_names.append(QString::fromStdString(entry.name));
         for (std::size_t column = 0; column < column_widths.size(); ++column) {
             column_widths[column] = std::max(
@@ -287,9 +288,12 @@ void FrameForSlotTable::_widen_column(qsizetype column, int characters) {
 }
 
 void FrameForSlotTable::_name_value_cells(TableRow* row, const QString& slot_name) {
+    // An empty cell beside a hearts cell that says "reading..." or "cannot be read" says the same.
+    const QString hearts = row->cells()[FIRST_VALUE_COLUMN]->text();
+    const QString empty = hearts.isEmpty() ? tr(NO_VALUE) : hearts;
     for (qsizetype k = 0; k < static_cast<qsizetype>(std::size(VALUE_CELL_NAMES)); ++k) {
         QLabel* cell = row->cells()[FIRST_VALUE_COLUMN + k];
-        const QString value = cell->text().isEmpty() ? tr(NO_VALUE) : cell->text();
+        const QString value = cell->text().isEmpty() ? empty : cell->text();
         cell->setAccessibleName(tr(VALUE_CELL_NAMES[k]).arg(slot_name, value));
     }
 }

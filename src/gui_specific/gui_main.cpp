@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QMetaObject>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <utility>
 
 #include "contract/request_interface.h"
 #include "gui_general/dialogs.h"
@@ -72,6 +74,30 @@ public:
     }
 };
 
+// Runs its work once the watched widget's layout has settled after a change (a layout request),
+// on the window's thread, at most once for a burst of changes.
+class LayoutWatch : public QObject {
+public:
+    LayoutWatch(QObject* parent, std::function<void()> settled)
+        : QObject(parent), m_settled(std::move(settled)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                m_settled();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_settled;
+    bool m_pending = false;
+};
+
 } // namespace
 
 GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
@@ -122,6 +148,8 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
                                         .sticky = STICKY_N | STICKY_E | STICKY_W,
                                         .padx = 10});
     _fit_window_to_content();
+    content->installEventFilter(
+        new LayoutWatch(main_window.get(), [this] { _fit_window_to_grown_content(); }));
 
     // Owned by the window; the controller decides whether unwritten changes or a running write
     // let it close.
@@ -433,6 +461,14 @@ void GUIMain::on_cancel_reading_request() {
 
 void GUIMain::on_about_request() {
     listener.on_about_request();
+}
+
+void GUIMain::_fit_window_to_grown_content() {
+    const QSize needed = content->sizeHint();
+    const QSize shown = scroll_area->viewport()->size();
+    if (needed.width() > shown.width() || needed.height() > shown.height()) {
+        _fit_window_to_content();
+    }
 }
 
 void GUIMain::_fit_window_to_content() {

@@ -107,6 +107,10 @@ private:
     // The window takes the size its shown panels need; on a screen too small for them, the
     // screen's room, and its content scrolls.
     void _fit_window_to_content();
+    // Once the content has grown past what the window shows (a table's row buttons or values),
+    // the window fits it again: it grows, or scrolls where the screen has no more room. It never
+    // shrinks on its own, so that hiding buttons does not make it jump.
+    void _fit_window_to_grown_content();
 
     RequestInterface& listener;
     std::unique_ptr<QWidget> main_window;

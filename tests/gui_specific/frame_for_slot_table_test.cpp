@@ -160,13 +160,13 @@ TEST_P(SlotTableWidths, EveryRowUsesTheGrownColumnWidthsPlusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, SlotTableWidths,
-    // The value columns start at 8 and hold "reading..." for a slot with a save.
+    // The value columns start at 8; the hearts column holds "reading..." for a slot with a save.
     ::testing::Values(WidthCase{"Empty", {}, {13, 6, 13, 12, 8, 8, 8}},
-                      WidthCase{"Typical", six_slots_with_files(), {13, 9, 21, 12, 12, 12, 12}},
+                      WidthCase{"Typical", six_slots_with_files(), {13, 9, 21, 12, 12, 8, 8}},
                       WidthCase{"FileNotFound",
                                 {{"slot_00", MAY_20_2023, SlotStatus::orig},
                                  {"slot_01", 0.0, SlotStatus::not_found}},
-                                {13, 9, 21, 16, 12, 12, 12}},
+                                {13, 9, 21, 16, 12, 8, 8}},
                       WidthCase{"UnknownStatus",
                                 {{"slot_00", MAY_20_2023, static_cast<SlotStatus>(7)}},
                                 {13, 9, 21, 32, 8, 8, 8}},
@@ -192,9 +192,9 @@ TEST_F(SlotTableTest, RowsShowRankNameLocalDateAndWriterFromGridRowTwo) {
     const std::vector<QStringList> expected = {
         {"Newness rank", "Name", "Modified date", "Modified by", "Hearts", "Arrows", "Rupees"},
         {"1", "slot_03", QString::fromStdString(local_date(MAY_20_2023)), "this app", "reading...",
-         "reading...", "reading..."},
+         "", ""},
         {"2", "slot_01", QString::fromStdString(local_date(MAY_20_2023 - 86400)), "the game",
-         "reading...", "reading...", "reading..."},
+         "reading...", "", ""},
         {"3", "slot_02", "none", "file not found", "", "", ""},
         {"4", "slot_04", QString::fromStdString(local_date(MAY_20_2023 - 3600)),
          "error interpreting status code", "", "", ""},
@@ -460,7 +460,8 @@ TEST_F(SlotTableTest, ValuesFillTheirCellsInPlaceAndWidenTheirColumns) {
     click(show_hide(panel));
     const QList<TableRow*> rows = panel->rows();
     ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(value_texts(rows[2]), (QStringList{"reading...", "reading...", "reading..."}));
+    // "reading..." once, in the hearts cell; the names of all three say it.
+    EXPECT_EQ(value_texts(rows[2]), (QStringList{"reading...", "", ""}));
     EXPECT_EQ(value_names(rows[2]),
               (QStringList{"Hearts of slot_01: reading...", "Arrows of slot_01: reading...",
                            "Rupees of slot_01: reading..."}));
@@ -487,10 +488,11 @@ TEST_F(SlotTableTest, ValuesFillTheirCellsInPlaceAndWidenTheirColumns) {
     EXPECT_EQ(value_names(rows[2]).front(), "Hearts of slot_01: cannot be read");
     EXPECT_EQ(value_texts(rows[3]), (QStringList{"", "", ""}));
     EXPECT_EQ(value_texts(rows[4]), (QStringList{"", "", ""}));
+    EXPECT_EQ(value_names(rows[2])[1], "Arrows of slot_01: cannot be read");
     // "cannot be read" widens the hearts column of every row, the header's too; the other
-    // columns keep the width "reading..." gave them.
+    // columns keep their starting width, wide enough for their values.
     for (const TableRow* row : rows) {
-        EXPECT_EQ(value_widths(row), (std::vector<int>{16, 12, 12})) << "row " << row->row_num;
+        EXPECT_EQ(value_widths(row), (std::vector<int>{16, 8, 8})) << "row " << row->row_num;
     }
     // The keyboard goes on from where it was.
     QTest::keyClick(focused, Qt::Key_Tab);
