@@ -5,13 +5,16 @@
 # A program of another system is started through the runner named by BRALLOWICK_RUNNER (Wine
 # for the Windows console twin, brallowick-totk.com), whose lines end in CR LF.
 #
-#     check_command_line.sh <program> <version>
+# Given the demo save maker, it also tops up a demo slot: shown, written, and refused.
+#
+#     check_command_line.sh <program> <version> [make_demo_saves]
 set -euo pipefail
 program=("$1")
 if [ -n "${BRALLOWICK_RUNNER:-}" ]; then
     program=("$BRALLOWICK_RUNNER" "$1")
 fi
 version="$2"
+demo_maker="${3:-}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -58,3 +61,33 @@ grep -q -- '"--no-such-option"' <<<"$err" || fail "the refusal does not name the
 echo "an unknown option: status 2, $err"
 
 [ -z "$(ls -A "$work/run")" ] || fail "answering left files in the working directory: $(ls -A "$work/run")"
+
+if [ -n "$demo_maker" ]; then
+    slots="$work/slots"
+    "$demo_maker" "$slots" >/dev/null
+    listing() { (cd "$slots" && find . | sort); }
+    before="$(listing)"
+    run restore --folder "$slots" --slot slot_03 swords hearts arrows=200
+    [ "$status" -eq 0 ] || fail "a top-up without --write ended with status $status: $err"
+    grep -qx 'These values will change in slot_03:' <<<"$out" || fail "no changes shown: $out"
+    grep -qx '  arrows 112 → 200' <<<"$out" || fail "the arrows' change is not shown: $out"
+    [ "$(listing)" = "$before" ] || fail "a top-up without --write changed the slots"
+    echo "restore without --write: $(wc -l <<<"$out") lines, nothing written"
+
+    run restore --folder "$slots" --slot slot_03 --write swords hearts arrows=200
+    [ "$status" -eq 0 ] || fail "a top-up with --write ended with status $status: $err"
+    grep -q '^modified save data written as:' <<<"$out" || fail "no write reported: $out"
+    ls "$slots"/slot_03/progress.*.orig >/dev/null 2>&1 || fail "no .orig backup was kept"
+    run restore --folder "$slots" --slot slot_03 --write swords hearts arrows=200
+    [ "$status" -eq 0 ] || fail "a second top-up ended with status $status: $err"
+    [ "$out" = "Nothing to change in slot_03: it holds these values already." ] ||
+        fail "a second top-up changed something: $out"
+    echo "restore --write: written, then nothing left to change"
+
+    run restore --folder "$work/nowhere" swords
+    [ "$status" -eq 1 ] || fail "a folder without slots ended with status $status, not 1"
+    grep -q 'holds no save-slot folders' <<<"$err" || fail "the folder is not refused: $err"
+    run restore --folder "$slots" arrows=1000
+    [ "$status" -eq 2 ] || fail "an amount out of range ended with status $status, not 2"
+    echo "restore refused: status 1 for a folder without slots, 2 for an amount out of range"
+fi
