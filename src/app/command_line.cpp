@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "model/path_text.h"
 #include "model/remembered_file_place.h"
@@ -71,7 +72,7 @@ std::string help_text() {
     const std::string_view command = PROGRAM_COMMAND_NAME;
     std::string text = version_line() + "\n";
     text += std::string(HELP_SUMMARY) + "\n\n";
-    text += with_arguments(HELP_USAGE, {command}) + "\n";
+    text += fill(HELP_USAGE, {std::string(command)}) + "\n";
     text += std::string(HELP_WITHOUT_OPTION) + "\n\n";
     text += top_up_help() + "\n";
     text += std::string(HELP_OPTIONS) + "\n";
@@ -83,8 +84,9 @@ std::string help_text() {
         names.resize(std::max<std::size_t>(names.size() + 2, 15), ' ');
         text += "  " + names + std::string(option.description) + "\n";
     }
-    text += "\n" + with_arguments(HELP_REMEMBERED, {REMEMBERED_FILE, REMEMBERED_FILE_IN_SETTINGS});
-    text += " " + with_arguments(HELP_REMEMBERED_HERE, {remembered_file_here()}) + "\n";
+    text += "\n" + fill(HELP_REMEMBERED,
+                        {std::string(REMEMBERED_FILE), std::string(REMEMBERED_FILE_IN_SETTINGS)});
+    text += " " + fill(HELP_REMEMBERED_HERE, {remembered_file_here()}) + "\n";
     text += std::string(HELP_BACKUPS) + "\n";
     return text;
 }
@@ -97,21 +99,6 @@ const Option* option_named(std::string_view argument) {
 }
 
 } // namespace
-
-std::string with_arguments(std::string_view text, const std::vector<std::string_view>& arguments) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<std::size_t>(next - '1') < arguments.size()) {
-            result += arguments[static_cast<std::size_t>(next - '1')];
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
 
 int CommandLineRequest::exit_status() const {
     return action == Action::Refuse ? USAGE_ERROR_STATUS : 0;
@@ -141,7 +128,7 @@ CommandLineRequest read_command_line(const std::vector<std::string>& arguments) 
             // Shown in one line, whatever the argument holds.
             const std::string shown = printable(argument);
             return {CommandLineRequest::Action::Refuse,
-                    with_arguments(UNKNOWN_OPTION, {PROGRAM_COMMAND_NAME, shown}) + "\n",
+                    fill(UNKNOWN_OPTION, {std::string(PROGRAM_COMMAND_NAME), shown}) + "\n",
                     {}};
         }
         if (first == nullptr) {

@@ -35,8 +35,3 @@ CommandLineRequest read_command_line(const std::vector<std::string>& arguments);
 
 // The answer of --version, without its line break: the command's name and the program's version.
 std::string version_line();
-
-// The text with each "%1" to "%9" replaced by that argument, in one pass, so that an argument
-// holding "%2" stays as it is: the program's sentences keep their arguments apart from their
-// words, for translation.
-std::string with_arguments(std::string_view text, const std::vector<std::string_view>& arguments);

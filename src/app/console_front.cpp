@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "controller/message_text.h"
 #include "controller/printable_text.h"
 
 namespace {
@@ -82,9 +83,8 @@ int main(int argc, char** argv) {
     if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &process)) {
         const std::string reason = std::system_category().message(static_cast<int>(GetLastError()));
-        write_to_console(
-            ConsoleStream::Error,
-            with_arguments(PROGRAM_NOT_STARTED, {printable(utf8_text(program)), reason}) + "\n");
+        write_to_console(ConsoleStream::Error,
+                         fill(PROGRAM_NOT_STARTED, {printable(utf8_text(program)), reason}) + "\n");
         return 1;
     }
     CloseHandle(process.hThread);

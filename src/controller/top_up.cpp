@@ -149,7 +149,7 @@ Read read(const Request& request, double now) {
         const RestoreOperation* operation = find_restore_operation(kind.request_type_id);
         try {
             if (operation != nullptr) {
-                operation->apply(save, kind.quantity);
+                operation->apply(save, kind.int_value);
             }
         } catch (const ValueError& error) {
             add_refusal(outcome, error.what());

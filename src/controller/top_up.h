@@ -18,13 +18,10 @@ namespace TopUp {
 
 using Path = std::filesystem::path;
 
-// One restore or refill: its request id (shared/game_specific_constants.h) and the quantity of a
-// refill (0 for the others), already within the kind's limits.
-struct Kind {
-    std::string request_type_id;
-    std::int64_t quantity = 0;
-    bool operator==(const Kind&) const = default;
-};
+// One restore or refill, as the window applies it: its request id
+// (shared/game_specific_constants.h) and the quantity of a refill (0 for the others), already
+// within the kind's limits.
+using Kind = OpenSave::AppliedRequest;
 
 // What the command line asks for.
 struct Request {

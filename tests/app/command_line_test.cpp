@@ -141,27 +141,6 @@ TEST(CommandLineHelp, TellsWhereTheChosenFolderIsKept) {
         << with_file;
 }
 
-TEST(WithArguments, ReplacesEachPlaceholderOnce) {
-    struct Row {
-        const char* text;
-        std::vector<std::string_view> arguments;
-        const char* expected;
-    };
-    const Row rows[] = {
-        {"%1 and %2", {"a", "b"}, "a and b"},
-        {"%2 before %1", {"a", "b"}, "b before a"},
-        {"%1%1", {"x"}, "xx"},
-        {"%1", {"%2"}, "%2"},                 // an argument is never read again
-        {"%3 stays", {"a", "b"}, "%3 stays"}, // no such argument
-        {"100% and %", {"a"}, "100% and %"},
-        {"%0 and %a", {"a"}, "%0 and %a"},
-        {"", {"a"}, ""},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(with_arguments(row.text, row.arguments), row.expected) << row.text;
-    }
-}
-
 // The top-up's command line: what each line asks for, or the one line that says what is wrong.
 TEST(ReadTopUp, ReadsEachLineAsTheTableSays) {
     using Kind = TopUp::Kind;

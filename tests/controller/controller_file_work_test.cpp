@@ -203,6 +203,10 @@ TEST(MessageText, FillsNumberedPlacesOnce) {
     EXPECT_EQ(fill("%2 before %1", {"a", "b"}), "b before a");
     EXPECT_EQ(fill("%1 and %3, 100%", {"x"}), "x and %3, 100%");
     EXPECT_EQ(fill("%1", {"%1%2"}), "%1%2") << "an argument is not looked into again";
+    EXPECT_EQ(fill("%1%1", {"x"}), "xx");
+    EXPECT_EQ(fill("100% and %", {"a"}), "100% and %");
+    EXPECT_EQ(fill("%0 and %a", {"a"}), "%0 and %a");
+    EXPECT_EQ(fill("", {"a"}), "");
 }
 
 } // namespace

@@ -348,11 +348,7 @@ TEST(UndoneValues, EachKindIsComparedByWhatItsOperationRaises) {
         std::vector<std::string> undone;
     };
     const SaveSpec base;
-    const auto with = [&base](auto change) {
-        SaveSpec spec = base;
-        change(spec);
-        return spec;
-    };
+    const auto with = [](auto change) { return spec_with(change); };
     const Case cases[] = {
         {"nothing written", base, base, base, {}, {}},
         {"hearts back exactly at the old value count",
@@ -448,11 +444,7 @@ TEST(ChangedValues, EachValueThatDiffersIsListedFromBeforeToAfter) {
         std::vector<std::string> lines;
     };
     const SaveSpec base;
-    const auto with = [&base](auto change) {
-        SaveSpec spec = base;
-        change(spec);
-        return spec;
-    };
+    const auto with = [](auto change) { return spec_with(change); };
     const Case cases[] = {
         {"nothing changed", base, {}},
         {"every kind, in button order",
