@@ -173,12 +173,12 @@ std::string top_up_help() {
                  "and zonai devices to %4.",
                  first_quantities) +
             "\n";
-    text += "The command changes the newest slot of the remembered folder, or --slot of --folder; "
-            "without --write it only shows what would change, and with --write it writes with "
-            "the same backups as the window.\n";
+    text += "It changes the newest slot of the remembered folder, or the slot named by --slot in "
+            "the folder named by --folder; without --write it only shows what would change, and "
+            "with --write it writes with the same backups as the window.\n";
     text += "With --window it shows the outcome in a small window as well, for the Steam Deck's "
             "Game Mode.\n";
-    text += "It ends with 0 when done, 1 when something failed, and 2 when the command line is "
-            "wrong.\n";
+    text += "It ends with status 0 when it wrote, found nothing to change or only showed the "
+            "changes, 1 when something failed, and 2 when the command line is wrong.\n";
     return text;
 }

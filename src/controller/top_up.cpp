@@ -138,7 +138,8 @@ Read read(const Request& request, double now) {
         add_failure(outcome, "Could not open: " + shown(prepared->save_file), read.failure);
         return result;
     case OpenSave::ReadSave::Outcome::not_a_save:
-        add_refusal(outcome, "It does not appear to be a valid save file for this game");
+        add_refusal(outcome, "The save file could not be opened");
+        outcome.lines.push_back("It does not appear to be a valid save file for this game");
         return result;
     case OpenSave::ReadSave::Outcome::opened:
         break;
