@@ -127,6 +127,14 @@ bundle_version="$(sed -n 's/^brallowick-totk-\(.*\)-linux-x86_64$/\1/p' <<<"$bun
     fail "--version printed [$version_line] in the bundle $bundle_name"
 echo "--version, with no display: $version_line"
 
+# A top-up needs no display either: one on a folder without slots runs, says so and ends with 1.
+top_up_status=0
+top_up_said="$(chroot "$system" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/tmp/home XDG_CONFIG_HOME=/tmp/settings LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb "$program" restore --folder /tmp/no-slots-here swords 2>&1)" || top_up_status=$?
+[ "$top_up_status" -eq 1 ] || fail "a top-up on a folder without slots ended with $top_up_status: $top_up_said"
+grep -q 'holds no save-slot folders' <<<"$top_up_said" || fail "the top-up's refusal is missing: $top_up_said"
+echo "a top-up, with no display: $top_up_said"
+
 # 1. X11, 1280x800.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)

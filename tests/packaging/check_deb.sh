@@ -61,6 +61,15 @@ if [ "$version_line" != "$name $package_version" ]; then
     exit 1
 fi
 echo "the installed program answers --version with no display: $version_line"
+# A top-up needs no display either: one on a folder without slots says so and ends with 1.
+top_up_status=0
+top_up_said="$(env -u DISPLAY -u WAYLAND_DISPLAY "/usr/bin/$name" restore --folder /nonexistent/slots swords 2>&1)" ||
+    top_up_status=$?
+if [ "$top_up_status" -ne 1 ] || ! grep -q 'holds no save-slot folders' <<<"$top_up_said"; then
+    echo "FAIL: a top-up on a folder without slots ended with $top_up_status: $top_up_said" >&2
+    exit 1
+fi
+echo "the installed program tops up with no display: $top_up_said"
 
 # From an empty folder, with no images/ and no remembered directory: the program must carry
 # everything it needs.
