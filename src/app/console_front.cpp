@@ -4,7 +4,7 @@
 // before .EXE and runs this one, a console program, which answers the command line itself in the
 // console (the same answers as the program's) and otherwise starts brallowick-totk.exe beside
 // it with the same arguments and this console's standard streams, waits for its window to
-// close and ends with its exit status.
+// close, or its top-up to end, and ends with its exit status.
 #include <windows.h>
 
 #include <cstdio>
@@ -63,7 +63,10 @@ constexpr std::string_view PROGRAM_NOT_STARTED = "brallowick-totk could not star
 
 int main(int argc, char** argv) {
     const CommandLineRequest request = read_command_line(command_line_arguments(argc, argv));
-    if (request.action != CommandLineRequest::Action::OpenWindow) {
+    // The window and a top-up (which may show a window of its own) are the program's; the other
+    // answers are given here.
+    if (request.action != CommandLineRequest::Action::OpenWindow &&
+        request.action != CommandLineRequest::Action::TopUp) {
         write_to_console(request.action == CommandLineRequest::Action::Answer
                              ? ConsoleStream::Output
                              : ConsoleStream::Error,

@@ -63,31 +63,42 @@ echo "an unknown option: status 2, $err"
 [ -z "$(ls -A "$work/run")" ] || fail "answering left files in the working directory: $(ls -A "$work/run")"
 
 if [ -n "$demo_maker" ]; then
+    # A path as the program sees it: under Wine the drive Z: is the root.
+    native() {
+        if [ -n "${BRALLOWICK_RUNNER:-}" ]; then
+            printf 'Z:%s' "${1//\//\\}"
+        else
+            printf '%s' "$1"
+        fi
+    }
+    maker=("$demo_maker")
+    [ -z "${BRALLOWICK_RUNNER:-}" ] || maker=("$BRALLOWICK_RUNNER" "$demo_maker")
     slots="$work/slots"
-    "$demo_maker" "$slots" >/dev/null
+    mkdir -p "$slots"
+    "${maker[@]}" "$(native "$slots")" >/dev/null
     listing() { (cd "$slots" && find . | sort); }
     before="$(listing)"
-    run restore --folder "$slots" --slot slot_03 swords hearts arrows=200
+    run restore --folder "$(native "$slots")" --slot slot_03 swords hearts arrows=200
     [ "$status" -eq 0 ] || fail "a top-up without --write ended with status $status: $err"
     grep -qx 'These values will change in slot_03:' <<<"$out" || fail "no changes shown: $out"
     grep -qx '  arrows 112 → 200' <<<"$out" || fail "the arrows' change is not shown: $out"
     [ "$(listing)" = "$before" ] || fail "a top-up without --write changed the slots"
     echo "restore without --write: $(wc -l <<<"$out") lines, nothing written"
 
-    run restore --folder "$slots" --slot slot_03 --write swords hearts arrows=200
+    run restore --folder "$(native "$slots")" --slot slot_03 --write swords hearts arrows=200
     [ "$status" -eq 0 ] || fail "a top-up with --write ended with status $status: $err"
     grep -q '^modified save data written as:' <<<"$out" || fail "no write reported: $out"
     ls "$slots"/slot_03/progress.*.orig >/dev/null 2>&1 || fail "no .orig backup was kept"
-    run restore --folder "$slots" --slot slot_03 --write swords hearts arrows=200
+    run restore --folder "$(native "$slots")" --slot slot_03 --write swords hearts arrows=200
     [ "$status" -eq 0 ] || fail "a second top-up ended with status $status: $err"
     [ "$out" = "Nothing to change in slot_03: it holds these values already." ] ||
         fail "a second top-up changed something: $out"
     echo "restore --write: written, then nothing left to change"
 
-    run restore --folder "$work/nowhere" swords
+    run restore --folder "$(native "$work/nowhere")" swords
     [ "$status" -eq 1 ] || fail "a folder without slots ended with status $status, not 1"
     grep -q 'holds no save-slot folders' <<<"$err" || fail "the folder is not refused: $err"
-    run restore --folder "$slots" arrows=1000
+    run restore --folder "$(native "$slots")" arrows=1000
     [ "$status" -eq 2 ] || fail "an amount out of range ended with status $status, not 2"
     echo "restore refused: status 1 for a folder without slots, 2 for an amount out of range"
 fi
