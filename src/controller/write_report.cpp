@@ -12,8 +12,7 @@ std::string shown(const std::filesystem::path& path) {
     return printable(text_of_path(path));
 }
 
-} // namespace
-
+// One line for each value that changes, indented.
 std::vector<std::string> changed_lines(const SaveData& as_read, const SaveData& changed) {
     std::vector<std::string> lines;
     for (const ChangedValue& value : changed_values(as_read, changed)) {
@@ -21,6 +20,8 @@ std::vector<std::string> changed_lines(const SaveData& as_read, const SaveData& 
     }
     return lines;
 }
+
+} // namespace
 
 std::string changes_to_write(const SaveData& as_read, const SaveData& changed,
                              const std::filesystem::path& save_file, bool from_slot) {

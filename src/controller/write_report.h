@@ -15,8 +15,7 @@ class SaveData;
 
 // What the changes of an open save will write, compared with the save as it was read: a heading
 // naming the slot (for a save from a slot) or the file, then one line for each value that changes,
-// indented by two spaces ("  hearts 3.0 → 10.0"). The lines alone are changed_lines.
-std::vector<std::string> changed_lines(const SaveData& as_read, const SaveData& changed);
+// indented by two spaces ("  hearts 3.0 → 10.0").
 std::string changes_to_write(const SaveData& as_read, const SaveData& changed,
                              const std::filesystem::path& save_file, bool from_slot);
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,12 +12,13 @@
 
 namespace {
 
-// What the window adds to a restore kind: its label, and for a refill the initial choice, then
-// the drop-down's choices in menu order (none for a one-click restore).
+// What the window adds to a restore kind: its label, and for a refill the drop-down's choices in
+// menu order (none for a one-click restore). A refill's initial choice is the quantity its kind
+// offers first (RestoreKindDescriptor::first_quantity), which the command line takes too.
 struct KindFace {
     const std::string& request_id;
     const char* label;
-    std::array<std::string_view, 4> presets;
+    std::array<std::string_view, 3> menu;
 };
 
 constexpr KindFace KIND_FACES[] = {
@@ -25,49 +26,25 @@ constexpr KindFace KIND_FACES[] = {
     {BOW_DURABILITY, "Restore bow\ndurability", {}},
     {SHIELD_DURABILITY, "Restore shield\ndurability", {}},
     {HEALTH_REFILL, "Refill Health", {}},
-    {ARROW_REFILL, "Refill arrows", {"50", "50", "100", "200"}},
-    {RUPEE_REFILL, "Refill rupees", {"250", "250", "500", "1000"}},
-    {MATERIALS_REFILL, "Refill materials", {"10", "10", "20", "40"}},
-    {Z_DEVICE_REFILL, "Refill z-devices", {"10", "10", "20", "40"}},
+    {ARROW_REFILL, "Refill arrows", {"50", "100", "200"}},
+    {RUPEE_REFILL, "Refill rupees", {"250", "500", "1000"}},
+    {MATERIALS_REFILL, "Refill materials", {"10", "20", "40"}},
+    {Z_DEVICE_REFILL, "Refill z-devices", {"10", "20", "40"}},
 };
 static_assert(follows_restore_kind_list(KIND_FACES),
               "one button for each restore kind, in the order of the restore kinds");
 
 // A refill offers amounts, and a restore (which takes no quantity) none.
-constexpr bool presets_follow_restore_kind_list() {
+constexpr bool menus_follow_restore_kind_list() {
     for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
-        if (KIND_FACES[i].presets[0].empty() == RESTORE_KIND_LIST[i].takes_quantity()) {
+        if (KIND_FACES[i].menu[0].empty() == RESTORE_KIND_LIST[i].takes_quantity()) {
             return false;
         }
     }
     return true;
 }
-static_assert(presets_follow_restore_kind_list(),
+static_assert(menus_follow_restore_kind_list(),
               "a button offers amounts exactly when its restore kind takes a quantity");
-
-// True when the text is the number in decimal digits.
-constexpr bool spells(std::string_view text, std::int64_t number) {
-    std::int64_t read = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9') {
-            return false;
-        }
-        read = read * 10 + (digit - '0');
-    }
-    return !text.empty() && read == number;
-}
-
-constexpr bool first_choices_follow_restore_kind_list() {
-    for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
-        if (RESTORE_KIND_LIST[i].takes_quantity() &&
-            !spells(KIND_FACES[i].presets[0], RESTORE_KIND_LIST[i].first_quantity)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(first_choices_follow_restore_kind_list(),
-              "a button's first choice is the quantity its restore kind offers first");
 
 } // namespace
 
@@ -77,10 +54,14 @@ const std::vector<RestoreKind>& restore_kinds() {
         for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
             const RestoreKindDescriptor& kind = RESTORE_KIND_LIST[i];
             const KindFace& face = KIND_FACES[i];
+            // The initial choice first, then the menu.
             std::vector<std::string> presets;
-            for (const std::string_view preset : face.presets) {
-                if (!preset.empty()) {
-                    presets.emplace_back(preset);
+            if (kind.takes_quantity()) {
+                presets.push_back(std::to_string(kind.first_quantity));
+            }
+            for (const std::string_view choice : face.menu) {
+                if (!choice.empty()) {
+                    presets.emplace_back(choice);
                 }
             }
             built.push_back(RestoreKind{kind.request_id, std::string(kind.image_name) + "_120.png",
