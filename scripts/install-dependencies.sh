@@ -15,6 +15,8 @@ packages=(
     # The Linux bundle: Qt's Wayland plugins, run paths, ICU's data tool, and its check in a
     # minimal Debian 12 under X11 and a headless Wayland compositor.
     qt6-wayland patchelf icu-devtools debootstrap weston desktop-file-utils
+    # The languages: Qt Linguist's tools to make the catalogues, and Qt's own translated texts.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

@@ -135,6 +135,16 @@ done < <(elf_files)
 
 # The rest of the folder.
 printf '[Paths]\nPrefix = .\nPlugins = plugins\n' >"$stage/qt.conf"
+# Qt's own texts (Yes, No, the file dialog) in each language the program speaks: the program
+# looks for them in translations/ beside it.
+mkdir -p "$stage/translations"
+for catalogue in "$root"/translations/brallowick_*.ts; do
+    language="$(basename "$catalogue" .ts)"
+    language="${language#brallowick_}"
+    [ "$language" = en ] && continue
+    cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/" ||
+        fail "Qt's texts in $language are missing (Debian's qt6-translations-l10n)"
+done
 cp "$root/packaging/linux/README.txt" "$stage/README.txt"
 # The script that adds the menu entry carries the packages' desktop entry inside: a desktop
 # entry in the folder would show as a launcher that cannot start the program (its Exec cannot

@@ -55,6 +55,16 @@ if [ -n "$missing" ] || [ -n "$unused" ]; then
     exit 1
 fi
 
+# Qt's own texts (Yes, No, the file dialog) in each language the program speaks, from Debian's
+# Qt (the Windows Qt has none; the files serve every platform): the program looks for them in
+# translations\ beside it.
+mkdir -p "$stage/translations"
+for catalogue in "$root"/translations/brallowick_*.ts; do
+    language="$(basename "$catalogue" .ts)"
+    language="${language#brallowick_}"
+    [ "$language" = en ] && continue
+    cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
+done
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$qt/LICENSES/LGPL-3.0-only.txt" "$stage/LICENSES/Qt-LGPL-3.0-only.txt"
 cp /usr/share/common-licenses/GPL-3 "$stage/LICENSES/GPL-3.0-only.txt"

@@ -22,3 +22,5 @@ inline const std::string Z_DEVICE_REFILL = "z-device refill";
 // model/save_slot_layout.h.)
 inline const std::string PERSIST_PATH_FILENAME = "brallowicktotk.path";
 inline const std::string PERSIST_PATH_FOLDER_NAME = "brallowick-totk";
+// The language chosen in the About dialog, kept beside PERSIST_PATH_FILENAME.
+inline const std::string PERSIST_LANGUAGE_FILENAME = "brallowicktotk.language";

@@ -10,6 +10,7 @@
 #include "gui_general/dialogs.h"
 #include "gui_general/safe_application.h"
 #include "gui_specific/application_style.h"
+#include "i18n/program_translators.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     configure_offscreen_screens(screens);
     SafeApplication application(argc, argv);
     apply_application_style();
+    install_program_translators("en");
     ::testing::InitGoogleTest(&argc, argv);
     Dialogs::reset_test_seam();
     auto* check = new DialogSeamCheck;

@@ -1,0 +1,59 @@
+#include "app/language_option.h"
+
+#include "controller/message_text.h"
+#include "controller/printable_text.h"
+#include "shared/program_language.h"
+#include "shared/program_version.h"
+#include "shared/translation.h"
+
+namespace {
+
+constexpr std::string_view OPTION = "--language";
+
+// The languages' names as the option takes them: "en, ja, zh_CN, ...".
+std::string language_names() {
+    std::string names;
+    for (const ProgramLanguage::Language& language : ProgramLanguage::languages()) {
+        names += (names.empty() ? "" : ", ") + std::string(language.name);
+    }
+    return names;
+}
+
+} // namespace
+
+LanguageOption take_language_option(std::vector<std::string>& arguments) {
+    LanguageOption option;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        std::string name;
+        if (argument == OPTION) {
+            if (i + 1 == arguments.size()) {
+                option.refusal =
+                    fill(translate("LanguageOption", "%1: --language needs a language: %2."),
+                         {std::string(PROGRAM_COMMAND_NAME), language_names()});
+                continue;
+            }
+            name = arguments[++i];
+        } else if (argument.rfind(std::string(OPTION) + "=", 0) == 0) {
+            name = argument.substr(OPTION.size() + 1);
+        } else {
+            rest.push_back(argument);
+            continue;
+        }
+        option.asked = ProgramLanguage::catalogue_for(name);
+        if (option.asked.empty()) {
+            option.refusal = fill(
+                translate("LanguageOption", "%1: the program does not speak \"%2\"; it speaks %3."),
+                {std::string(PROGRAM_COMMAND_NAME), printable(name), language_names()});
+        }
+    }
+    arguments = rest;
+    return option;
+}
+
+std::string language_option_help() {
+    return fill(translate("LanguageOption", "  --language NAME  Speak this language instead of the "
+                                            "system's: %1."),
+                {language_names()});
+}
