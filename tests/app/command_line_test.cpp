@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/language_option.h"
 #include "model/path_text.h"
 #include "shared/game_specific_constants.h"
 #include "shared/program_version.h"
@@ -101,6 +102,56 @@ TEST(CommandLineHelp, ListsExactlyTheOptionsUnderstood) {
     for (const char* fact : {"brallowicktotk.path", "progress.DATE.TIME.orig",
                              "progress.DATE.TIME.mod", "\"Backups...\""}) {
         EXPECT_NE(help.find(fact), std::string::npos) << fact;
+    }
+}
+
+// The language option is taken out before the rest is read, so the help lists it among the
+// options, after --version, in a line of its own.
+TEST(CommandLineHelp, ListsTheLanguageOptionAfterTheVersion) {
+    const std::string help = read_command_line({"--help"}).text;
+    const std::size_t version = help.find("      --version  ");
+    const std::size_t language = help.find("\n" + language_option_help() + "\n");
+    ASSERT_NE(version, std::string::npos) << help;
+    ASSERT_NE(language, std::string::npos) << help;
+    EXPECT_EQ(help.find('\n', version), language) << help;
+}
+
+// --language NAME and --language=NAME are taken out wherever they stand; the rest stays in order.
+TEST(TakeLanguageOption, TakesTheOptionOutAsTheTableSays) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string asked;
+        std::vector<std::string> rest;
+        std::string refusal; // text the refusal holds; empty when the option can be followed
+    };
+    const Row rows[] = {
+        {"value apart, first", {"--language", "de", "--help"}, "de", {"--help"}, ""},
+        {"value apart, last", {"--help", "--language", "de"}, "de", {"--help"}, ""},
+        {"value after =", {"--version", "--language=de"}, "de", {"--version"}, ""},
+        {"between the others, which keep their order",
+         {"restore", "--language", "de", "swords", "--write"},
+         "de",
+         {"restore", "swords", "--write"},
+         ""},
+        {"none given", {"restore", "swords"}, "", {"restore", "swords"}, ""},
+        {"traditional Chinese", {"--language", "zh-Hant"}, "zh_TW", {}, ""},
+        {"any Portuguese", {"--language=pt"}, "pt_BR", {}, ""},
+        {"a language not spoken", {"--language", "xx", "--help"}, "", {"--help"}, "\"xx\""},
+        {"no value at the end", {"--help", "--language"}, "", {"--help"}, "--language needs"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> arguments = row.arguments;
+        const LanguageOption option = take_language_option(arguments);
+        EXPECT_EQ(option.asked, row.asked);
+        EXPECT_EQ(arguments, row.rest);
+        if (row.refusal.empty()) {
+            EXPECT_EQ(option.refusal, "");
+        } else {
+            EXPECT_NE(option.refusal.find(row.refusal), std::string::npos) << option.refusal;
+            EXPECT_EQ(option.refusal.find('\n'), std::string::npos) << "more than one line";
+        }
     }
 }
 
