@@ -17,19 +17,22 @@
 #include "model/path_text.h"
 #include "model/save_slot_layout.h"
 #include "shared/local_time.h"
+#include "shared/translation.h"
 
 namespace {
 
 using Values = SaveBackups::Values;
 
 std::string kind_text(SaveBackups::Kind kind) {
-    return kind == SaveBackups::Kind::GameOriginal ? "the game's original" : "written by this app";
+    return kind == SaveBackups::Kind::GameOriginal
+               ? translate("BackupRestore", "the game's original")
+               : translate("BackupRestore", "written by this app");
 }
 
 std::string values_text(const Values& values) {
-    return "hearts: " + format_quarter_value(values.heart_quarters) +
-           ", arrows: " + std::to_string(values.arrows) +
-           ", rupees: " + std::to_string(values.rupees);
+    return fill(translate("BackupRestore", "hearts: %1, arrows: %2, rupees: %3"),
+                {format_quarter_value(values.heart_quarters), std::to_string(values.arrows),
+                 std::to_string(values.rupees)});
 }
 
 // What the write of a restore did, or why it did not.
@@ -46,11 +49,13 @@ struct RestoreWrite {
 std::string BackupRestore::describe(const SaveBackups::Backup& backup) {
     return backup.date_and_time + "   " + kind_text(backup.kind) + "   " +
            (backup.values ? values_text(*backup.values)
-                          : "cannot be restored: " + printable(backup.problem));
+                          : fill(translate("BackupRestore", "cannot be restored: %1"),
+                                 {printable(backup.problem)}));
 }
 
 std::string BackupRestore::describe_unread(const SaveBackups::Backup& backup) {
-    return backup.date_and_time + "   " + kind_text(backup.kind) + "   reading...";
+    return backup.date_and_time + "   " + kind_text(backup.kind) + "   " +
+           translate("BackupRestore", "reading...");
 }
 
 bool BackupRestore::is_same_file(const Path& a, const Path& b) {
@@ -90,7 +95,8 @@ void BackupRestore::offer(std::int64_t slot_table_index) {
     const std::optional<Path> open_file =
         m_open_save.save_data() ? m_open_save.save_file_abs_path() : std::nullopt;
     m_file_work.start_read(
-        FileWork::Lane::backups, fill("Reading the backups of %1...", {restore->slot_name}),
+        FileWork::Lane::backups,
+        fill(translate("BackupRestore", "Reading the backups of %1..."), {restore->slot_name}),
         [this, restore, open_file](const FileWork::Link&) -> FileWork::Done {
             const bool open_here = open_file && is_same_file(restore->save_file, *open_file);
             std::vector<SaveBackups::Backup> backups;
@@ -104,19 +110,24 @@ void BackupRestore::offer(std::int64_t slot_table_index) {
                 SaveData* open = m_open_save.save_data();
                 restore->open_here = open_here ? open : nullptr;
                 if (open_here && open != nullptr && open->is_data_modified()) {
-                    m_reporter.note({"The save open here is of " + restore->slot_name +
-                                         " and has unwritten changes",
-                                     "Write or discard them before restoring a backup of this "
-                                     "slot"});
+                    m_reporter.note(
+                        {fill(translate("BackupRestore",
+                                        "The save open here is of %1 and has unwritten changes"),
+                              {restore->slot_name}),
+                         translate("BackupRestore", "Write or discard them before restoring a "
+                                                    "backup of this slot")});
                     return;
                 }
                 if (failure) {
-                    _report("The backups of " + restore->slot_name + " could not be listed",
-                            *failure);
+                    _report(
+                        fill(translate("BackupRestore", "The backups of %1 could not be listed"),
+                             {restore->slot_name}),
+                        *failure);
                     return;
                 }
                 if (backups.empty()) {
-                    m_reporter.note({"There are no backups in " + restore->slot_name});
+                    m_reporter.note({fill(translate("BackupRestore", "There are no backups in %1"),
+                                          {restore->slot_name})});
                     return;
                 }
                 _choose(restore, backups);
@@ -142,25 +153,27 @@ void BackupRestore::_choose(const std::shared_ptr<Restore>& restore,
         return;
     }
     restore->backup = backups[*chosen];
-    m_file_work.start_read(FileWork::Lane::restore,
-                           fill("Reading the backup %1...", {printable(restore->backup.name)}),
-                           [this, restore](const FileWork::Link&) -> FileWork::Done {
-                               try {
-                                   auto read = std::make_shared<ReadForRestore>(
-                                       read_for_restore(restore->save_file, restore->backup));
-                                   return [this, restore, read] { _ask(restore, *read); };
-                               } catch (const FileSystemError& error) {
-                                   return [this, failure = Failure::of(error)] {
-                                       _report("The backup could not be restored", failure,
-                                               "Nothing was written");
-                                   };
-                               }
-                           });
+    m_file_work.start_read(
+        FileWork::Lane::restore,
+        fill(translate("BackupRestore", "Reading the backup %1..."),
+             {printable(restore->backup.name)}),
+        [this, restore](const FileWork::Link&) -> FileWork::Done {
+            try {
+                auto read = std::make_shared<ReadForRestore>(
+                    read_for_restore(restore->save_file, restore->backup));
+                return [this, restore, read] { _ask(restore, *read); };
+            } catch (const FileSystemError& error) {
+                return [this, failure = Failure::of(error)] {
+                    _report(translate("BackupRestore", "The backup could not be restored"), failure,
+                            translate("BackupRestore", "Nothing was written"));
+                };
+            }
+        });
 }
 
 void BackupRestore::start_reading(FileWork& file_work, std::vector<SaveBackups::Backup> backups) {
     file_work.start_read(
-        FileWork::Lane::backups, "Reading the backups...",
+        FileWork::Lane::backups, translate("BackupRestore", "Reading the backups..."),
         [backups = std::move(backups)](const FileWork::Link& link) mutable -> FileWork::Done {
             FileSystem& file_system = FileSystem::current();
             for (std::size_t index = 0; index < backups.size(); ++index) {
@@ -181,26 +194,32 @@ void BackupRestore::start_reading(FileWork& file_work, std::vector<SaveBackups::
 void BackupRestore::_ask(const std::shared_ptr<Restore>& restore, const ReadForRestore& read) {
     const SaveBackups::Backup& backup = restore->backup;
     if (!read.backup_values) {
-        _report("The backup " + printable(backup.name) + " cannot be restored",
+        _report(fill(translate("BackupRestore", "The backup %1 cannot be restored"),
+                     {printable(backup.name)}),
                 {read.problem, std::nullopt});
         return;
     }
     const std::string save_name = printable(text_of_path(restore->save_file.filename()));
-    std::string question = "Restore " + restore->slot_name + " to its backup of " +
-                           backup.date_and_time + "?\n  " + kind_text(backup.kind) + ", " +
-                           values_text(*read.backup_values);
+    // The question, then the backup's line, then what becomes of the current save.
+    std::string question = fill(translate("BackupRestore", "Restore %1 to its backup of %2?"),
+                                {restore->slot_name, backup.date_and_time}) +
+                           "\n  " + kind_text(backup.kind) + ", " +
+                           values_text(*read.backup_values) + "\n\n";
     if (read.current) {
         const std::optional<Values> current_values = SaveBackups::values_of(read.current->bytes);
-        question +=
-            "\n\nThe current " + save_name + " (" +
-            (current_values ? values_text(*current_values) : "not a save of this game") +
-            ") is kept among the backups first, so this restore can be undone the same way.";
+        question += fill(translate("BackupRestore",
+                                   "The current %1 (%2) is kept among the backups first, so this "
+                                   "restore can be undone the same way."),
+                         {save_name, current_values
+                                         ? values_text(*current_values)
+                                         : translate("BackupRestore", "not a save of this game")});
     } else {
-        question += "\n\n" + restore->slot_name + " has no " + save_name +
-                    " now: it is made anew from this backup.";
+        question +=
+            fill(translate("BackupRestore", "%1 has no %2 now: it is made anew from this backup."),
+                 {restore->slot_name, save_name});
     }
     if (!m_view.confirm_restore(question)) {
-        m_reporter.note({"Restoring a backup cancelled"});
+        m_reporter.note({translate("BackupRestore", "Restoring a backup cancelled")});
         return;
     }
     _write(restore, read);
@@ -214,7 +233,7 @@ void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadFo
         current = read.current->fingerprint;
     }
     m_file_work.start_write(
-        fill("Restoring %1 from its backup...", {restore->slot_name}),
+        fill(translate("BackupRestore", "Restoring %1 from its backup..."), {restore->slot_name}),
         [this, restore, save_file, current,
          bytes = read.backup_bytes](const FileWork::Link& link) -> FileWork::Done {
             auto result = std::make_shared<RestoreWrite>();
@@ -224,8 +243,10 @@ void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadFo
                                   bytes, save_file, *current,
                                   [this, &link](const std::string& orig_name) {
                                       link.post([this, orig_name](ViewInterface&) {
-                                          m_reporter.note({"current save file kept as:\n  " +
-                                                           printable(orig_name)});
+                                          m_reporter.note(
+                                              {fill(translate("BackupRestore",
+                                                              "current save file kept as:\n  %1"),
+                                                    {printable(orig_name)})});
                                       });
                                   })
                             : SaveFileStore::create_save_file(bytes, save_file);
@@ -247,35 +268,47 @@ void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadFo
             return [this, restore, result, had_save = current.has_value()] {
                 const Restore& done = *restore;
                 if (result->changed) {
-                    _report("The game saved " + done.slot_name + " at " +
-                                format_local_time(result->changed->modified_now().as_seconds(),
-                                                  "%Y/%m/%d %H:%M:%S") +
-                                ", after the backups were listed",
-                            {"Nothing was restored: the newer save is left as it is", std::nullopt},
-                            "Open the backups again to restore over it");
+                    _report(
+                        fill(translate("BackupRestore",
+                                       "The game saved %1 at %2, after the backups were listed"),
+                             {done.slot_name,
+                              format_local_time(result->changed->modified_now().as_seconds(),
+                                                "%Y/%m/%d %H:%M:%S")}),
+                        {translate("BackupRestore",
+                                   "Nothing was restored: the newer save is left as it is"),
+                         std::nullopt},
+                        translate("BackupRestore", "Open the backups again to restore over it"));
                     return;
                 }
                 if (result->failure) {
-                    _report("Restoring the backup failed", *result->failure,
-                            "The save file is whole: it holds either the save it had or the "
-                            "restored one");
+                    _report(translate("BackupRestore", "Restoring the backup failed"),
+                            *result->failure,
+                            translate("BackupRestore", "The save file is whole: it holds either "
+                                                       "the save it had or the restored one"));
                     _after_write(done);
                     return;
                 }
                 if (had_save && !result->written->orig_name) {
-                    m_reporter.note(
-                        {"current save file was written by this app; its .mod copy keeps it"});
+                    m_reporter.note({fill(
+                        translate(
+                            "BackupRestore",
+                            "current save file was written by this app; its %1 copy keeps it"),
+                        {".mod"})});
                 }
-                m_reporter.note({"restored save data backed up as:\n  " +
-                                 printable(result->written->mod_name)});
-                m_reporter.note({"Restored " + done.slot_name + " from the backup:\n  " +
-                                 printable(done.backup.name)});
+                m_reporter.note(
+                    {fill(translate("BackupRestore", "restored save data backed up as:\n  %1"),
+                          {printable(result->written->mod_name)})});
+                m_reporter.note(
+                    {fill(translate("BackupRestore", "Restored %1 from the backup:\n  %2"),
+                          {done.slot_name, printable(done.backup.name)})});
                 for (const std::string& name : result->deleted_backups) {
-                    m_reporter.note({"auto-deleted: " + printable(name)});
+                    m_reporter.note(
+                        {fill(translate("BackupRestore", "auto-deleted: %1"), {printable(name)})});
                 }
                 if (result->pruning_failure) {
-                    _report("Deleting old backups failed", *result->pruning_failure,
-                            "The backup was restored");
+                    _report(translate("BackupRestore", "Deleting old backups failed"),
+                            *result->pruning_failure,
+                            translate("BackupRestore", "The backup was restored"));
                 }
                 _after_write(done);
             };
@@ -285,8 +318,10 @@ void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadFo
 void BackupRestore::_after_write(const Restore& restore) {
     if (restore.open_here != nullptr && m_open_save.save_data() == restore.open_here) {
         m_open_save.close_replaced();
-        m_reporter.note({"The save that was open from " + restore.slot_name +
-                         " was closed: its file was replaced"});
+        m_reporter.note({fill(translate("BackupRestore",
+                                        "The save that was open from %1 was closed: its file was "
+                                        "replaced"),
+                              {restore.slot_name})});
     }
     m_slot_folder.refresh();
     m_view.enter_slot_table_mode();

@@ -8,6 +8,7 @@
 #include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "model/path_text.h"
+#include "shared/translation.h"
 
 ClosingDuringWrite::ClosingDuringWrite(ViewInterface& view, FileWork& file_work)
     : m_view(view), m_file_work(file_work) {}
@@ -31,7 +32,8 @@ void ClosingDuringWrite::wait(std::function<void()> then) {
     m_view.run_on_window_thread_after(say_after, [this] {
         if (m_waiting) {
             m_file_work.set_write_progress(
-                "Finishing the write before the window closes: please wait...");
+                translate("ClosingDuringWrite",
+                          "Finishing the write before the window closes: please wait..."));
         }
     });
     m_view.run_on_window_thread_after(look_every, [this] { _look_at_write(); });
@@ -47,11 +49,11 @@ void ClosingDuringWrite::_look_at_write() {
         m_asked_about = call->since;
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(ask_after).count();
         const std::string question =
-            fill("The write has been waiting %1 seconds for the disk to answer about %2. The save "
-                 "file is whole either way: it is replaced in one step, so it holds either the old "
-                 "save or the new one, and the next write removes anything left beside it. Close "
-                 "the program "
-                 "anyway?",
+            fill(translate("ClosingDuringWrite",
+                           "The write has been waiting %1 seconds for the disk to answer about %2. "
+                           "The save file is whole either way: it is replaced in one step, so it "
+                           "holds either the old save or the new one, and the next write removes "
+                           "anything left beside it. Close the program anyway?"),
                  {std::to_string(seconds), printable(text_of_path(call->path))});
         if (m_view.confirm_leave_during_write(question)) {
             m_waiting = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/file_system_error.h"
+#include "shared/translation.h"
 
 namespace {
 
@@ -37,30 +38,38 @@ Failure Failure::reason_of(const std::exception& error) {
 std::optional<std::string> advice_for(ErrorCause cause) {
     switch (cause) {
     case ErrorCause::no_space:
-        return "The drive is full: free some space on it, then try again.";
+        return translate("Failure", "The drive is full: free some space on it, then try again.");
     case ErrorCause::read_only:
 #ifdef _WIN32
-        return "Make the file writable, then try again: clear \"Read-only\" in its Properties in "
-               "File Explorer, or, on a memory card, slide its lock switch off.";
+        return translate("Failure",
+                         "Make the file writable, then try again: clear \"Read-only\" in its "
+                         "Properties in File Explorer, or, on a memory card, slide its lock switch "
+                         "off.");
 #else
-        return "Make the file writable, then try again: give yourself permission to write it in "
-               "its Properties in the file manager, or, on a memory card, slide its lock switch "
-               "off.";
+        return translate(
+            "Failure", "Make the file writable, then try again: give yourself permission to write "
+                       "it in its Properties in the file manager, or, on a memory card, slide its "
+                       "lock switch off.");
 #endif
     case ErrorCause::held:
-        return "Another program is using the file: close the emulator, then try again.";
+        return translate("Failure",
+                         "Another program is using the file: close the emulator, then try again.");
     case ErrorCause::access_denied:
-        return "You are not allowed to use this file or folder: check its permissions in its "
-               "Properties, or use a folder of your own, then try again.";
+        return translate("Failure",
+                         "You are not allowed to use this file or folder: check its permissions in "
+                         "its Properties, or use a folder of your own, then try again.");
     case ErrorCause::missing:
-        return "The file or folder is missing or was moved: check that it is still there and "
-               "that its drive is connected, then try again.";
+        return translate("Failure",
+                         "The file or folder is missing or was moved: check that it is still there "
+                         "and that its drive is connected, then try again.");
     case ErrorCause::explained:
         return std::nullopt;
     case ErrorCause::other:
         break;
     }
-    return "Try again; if it keeps failing, check that the drive is connected and working.";
+    return translate(
+        "Failure",
+        "Try again; if it keeps failing, check that the drive is connected and working.");
 }
 
 std::optional<std::string> advice_for(const std::error_code& code) {

@@ -7,6 +7,7 @@
 #include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
+#include "shared/translation.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ void FileWork::_start(AbandonableWorker& worker, FileSystem& form, Job job,
             // program from a thread of its own.
             done = [reporter, failure = Failure::of(error)] {
                 const Reporter::Lines lines = {
-                    fill("Something unexpected went wrong: %1", {printable(failure.text)})};
+                    fill(translate("FileWork", "Something unexpected went wrong: %1"),
+                         {printable(failure.text)})};
                 reporter->alert_failure(lines, lines, failure);
             };
         }

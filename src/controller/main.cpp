@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "controller/message_text.h"
 #include "controller/restore_operations.h"
 #include "controller/value_format.h"
+#include "shared/translation.h"
 
 Main::Main(const ViewFactory& make_view, bool verbose)
     : gui(make_view(*this)), m_reporter(*gui), m_file_work(*gui, m_reporter),
@@ -11,7 +13,7 @@ Main::Main(const ViewFactory& make_view, bool verbose)
       m_open_save(*gui, m_reporter, m_file_work, m_slot_folder, *this, verbose),
       m_search(*gui, m_reporter, m_file_work, m_slot_folder),
       m_backup_restore(*gui, m_reporter, m_file_work, m_slot_folder, m_open_save),
-      m_closing(*gui, m_file_work), m_about(*gui, m_file_work) {}
+      m_closing(*gui, m_file_work), m_about(*gui, m_reporter, m_file_work) {}
 
 // Jobs that still run, a write left behind included, post nothing from now on.
 Main::~Main() {
@@ -28,7 +30,8 @@ bool Main::_refused_while_writing() {
     if (!m_file_work.is_writing()) {
         return false;
     }
-    m_reporter.note({"A save is being written: wait until that is done, then try again."});
+    m_reporter.note(
+        {translate("Main", "A save is being written: wait until that is done, then try again.")});
     return true;
 }
 
@@ -57,8 +60,8 @@ void Main::on_cancel_reading_request() {
         return;
     }
     m_slot_folder.reads_cancelled();
-    m_reporter.note(
-        {searching ? "The search for save slots was cancelled" : "The reading was cancelled."});
+    m_reporter.note({searching ? translate("Main", "The search for save slots was cancelled")
+                               : translate("Main", "The reading was cancelled.")});
 }
 
 void Main::on_open_individual_file_request(const std::string& save_file_abs_path) {
@@ -123,6 +126,10 @@ void Main::on_about_request() {
     m_about.show();
 }
 
+void Main::on_keep_language_request(const std::string& language) {
+    m_about.keep_language(language);
+}
+
 // A write that runs is waited for; the window closes once it has ended and left no unwritten
 // changes (a write that failed keeps the window open with its save).
 bool Main::on_close_window_request() {
@@ -166,14 +173,14 @@ void Main::on_byte_data_pattern_location_found(std::uint32_t pattern_int,
     if (!m_open_save.verbose) {
         return;
     }
-    m_reporter.more("  byte pattern: " + format_hex(pattern_int));
-    m_reporter.more("  location: " + format_hex(location_int));
+    m_reporter.more("  " + fill(translate("Main", "byte pattern: %1"), {format_hex(pattern_int)}));
+    m_reporter.more("  " + fill(translate("Main", "location: %1"), {format_hex(location_int)}));
 }
 
 void Main::on_byte_data_pattern_value_found(std::uint32_t pattern_int, std::uint32_t value_int) {
     if (!m_open_save.verbose) {
         return;
     }
-    m_reporter.more("  byte pattern: " + format_hex(pattern_int));
-    m_reporter.more("  value: " + format_hex(value_int));
+    m_reporter.more("  " + fill(translate("Main", "byte pattern: %1"), {format_hex(pattern_int)}));
+    m_reporter.more("  " + fill(translate("Main", "value: %1"), {format_hex(value_int)}));
 }

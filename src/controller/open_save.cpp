@@ -16,21 +16,21 @@
 #include "model/path_text.h"
 #include "model/save_data_listener.h"
 #include "model/save_slot_layout.h"
+#include "shared/translation.h"
 #include "shared/value_error.h"
 
 // Opening, changing, writing and discarding the open save.
 
 namespace {
 
-std::string count_of_changes(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " change" : " changes");
-}
-
-// The failed step, what to do about it, and what became of the open save.
-void report_write_failure(Reporter& reporter, const std::string& heading, const Failure& failure,
+// The failed step, what to do about it, and what became of the open save: the pop-up has the
+// heading above the failure, the message panel one line of both (panel_line, with the failure as
+// %1).
+void report_write_failure(Reporter& reporter, const std::string& heading,
+                          const std::string& panel_line, const Failure& failure,
                           const std::string& outcome) {
     const std::string failed = printable(failure.text);
-    reporter.alert_failure({heading, failed}, {heading + ": " + failed}, failure, {outcome});
+    reporter.alert_failure({heading, failed}, {fill(panel_line, {failed})}, failure, {outcome});
 }
 
 // A copy of a save that is never changed, to compare the open save with. It hears nothing: its
@@ -161,7 +161,8 @@ std::string OpenSave::_shown_name(const Path& path, bool from_slot) const {
 }
 
 void OpenSave::open_individual_file(const std::string& path) {
-    m_file_work.start_read(FileWork::Lane::open_save, fill("Opening %1...", {printable(path)}),
+    m_file_work.start_read(FileWork::Lane::open_save,
+                           fill(translate("OpenSave", "Opening %1..."), {printable(path)}),
                            [this, path](const FileWork::Link&) -> FileWork::Done {
                                Path absolute;
                                try {
@@ -181,8 +182,9 @@ void OpenSave::open_slot(std::int64_t slot_table_index) {
         return;
     }
     if (row->status == SlotStatus::unreadable) {
-        m_reporter.note({printable(row->name) +
-                         " cannot be opened: it could not be read: " + printable(row->problem)});
+        m_reporter.note(
+            {fill(translate("OpenSave", "%1 cannot be opened: it could not be read: %2"),
+                  {printable(row->name), printable(row->problem)})});
         return;
     }
     _read_save_data(SaveSlotLayout::save_file_in_slot(
@@ -192,7 +194,8 @@ void OpenSave::open_slot(std::int64_t slot_table_index) {
 
 void OpenSave::_read_save_data(const Path& path, bool from_slot) {
     m_file_work.start_read(
-        FileWork::Lane::open_save, fill("Opening %1...", {_shown_name(path, from_slot)}),
+        FileWork::Lane::open_save,
+        fill(translate("OpenSave", "Opening %1..."), {_shown_name(path, from_slot)}),
         [this, path, from_slot](const FileWork::Link& link) -> FileWork::Done {
             ReadSave read = read_save(path, _relay(link));
             // A slot's backups tell whether a save of the game undid a write of this program.
@@ -221,7 +224,8 @@ void OpenSave::_finish_read(const Path& path, bool from_slot, ReadSave read,
     switch (read.outcome) {
     case ReadSave::Outcome::missing:
         _discard_save_data([this, path] {
-            m_reporter.note({"Could not open: " + shown(path) + ", the file is missing"});
+            m_reporter.note({fill(translate("OpenSave", "Could not open: %1, the file is missing"),
+                                  {shown(path)})});
         });
         return;
     case ReadSave::Outcome::unreadable:
@@ -229,8 +233,8 @@ void OpenSave::_finish_read(const Path& path, bool from_slot, ReadSave read,
         return;
     case ReadSave::Outcome::not_a_save: {
         const Reporter::Lines not_a_save = {
-            "The save file could not be opened",
-            "It does not appear to be a valid save file for this game"};
+            translate("OpenSave", "The save file could not be opened"),
+            translate("OpenSave", "It does not appear to be a valid save file for this game")};
         m_reporter.note(not_a_save);
         m_reporter.popup(not_a_save);
         _adopt({});
@@ -242,16 +246,16 @@ void OpenSave::_finish_read(const Path& path, bool from_slot, ReadSave read,
     }
     _adopt(std::move(read.save));
     m_applied_requests.clear();
-    m_reporter.note({"Opened save data from: " + shown(path.filename()) +
-                     " in directory: " + shown(path.parent_path())});
+    m_reporter.note({fill(translate("OpenSave", "Opened save data from: %1 in directory: %2"),
+                          {shown(path.filename()), shown(path.parent_path())})});
     _display_simple_save_data_stats();
     m_view.enter_item_restore_mode();
     m_undone_write_requests.clear();
     if (history_failure) {
         // Only advice depends on it: the slot stays open, and the user learns what was not
         // checked and why (a FileSystemError names the step, the path and the reason).
-        m_reporter.note_failure({"Whether the game saved over a write of this program could not "
-                                 "be checked",
+        m_reporter.note_failure({translate("OpenSave", "Whether the game saved over a write of "
+                                                       "this program could not be checked"),
                                  printable(history_failure->text)},
                                 *history_failure);
     } else if (finding) {
@@ -274,11 +278,14 @@ void OpenSave::_report_unreadable_save_file(const std::string& path_text, const 
     // not return to a slot table for a save that never opened.
     _adopt({});
     m_current_data_from_slot = false;
-    m_reporter.alert_failure({"Could not open: " + printable(path_text),
-                              "The file could not be read: " + printable(reason.text)},
-                             {"Could not open: " + printable(path_text) +
-                              ", the file could not be read: " + printable(reason.text)},
-                             reason);
+    const std::string path_shown = printable(path_text);
+    const std::string reason_shown = printable(reason.text);
+    m_reporter.alert_failure(
+        {fill(translate("OpenSave", "Could not open: %1"), {path_shown}),
+         fill(translate("OpenSave", "The file could not be read: %1"), {reason_shown})},
+        {fill(translate("OpenSave", "Could not open: %1, the file could not be read: %2"),
+              {path_shown, reason_shown})},
+        reason);
 }
 
 void OpenSave::_look_at_write_history(const Path& path, const SaveWriteHistory::Finding& finding) {
@@ -287,20 +294,22 @@ void OpenSave::_look_at_write_history(const Path& path, const SaveWriteHistory::
     if (finding.undone) {
         const SaveWriteHistory::UndoneWrite& undone = *finding.undone;
         if (m_explained_undone_writes.insert({path, undone.mod_name}).second) {
-            Reporter::Lines lines = {"The changes this program wrote to " + slot_name + " at " +
-                                     undone.written_at +
-                                     " did not stick: the game saved over them at " +
-                                     format_local_time(saved_at, "%Y/%m/%d %H:%M:%S")};
+            Reporter::Lines lines = {fill(
+                translate("OpenSave", "The changes this program wrote to %1 at %2 did not "
+                                      "stick: the game saved over them at %3"),
+                {slot_name, undone.written_at, format_local_time(saved_at, "%Y/%m/%d %H:%M:%S")})};
             for (const UndoneValue& value : undone.undone) {
                 lines.push_back("  " + describe_undone_value(value));
             }
-            lines.push_back("The game was still running in the emulator, and its save put its "
-                            "own values back");
-            lines.push_back("To keep the changes: close the game in the emulator, open this slot, "
-                            "apply the changes again, write, then start the game and load the "
-                            "slot");
-            lines.push_back("\"Apply the undone changes again\" makes the same restores and "
-                            "refills once more; then write as usual");
+            lines.push_back(translate("OpenSave", "The game was still running in the emulator, and "
+                                                  "its save put its own values back"));
+            lines.push_back(translate("OpenSave",
+                                      "To keep the changes: close the game in the emulator, open "
+                                      "this slot, apply the changes again, write, then start the "
+                                      "game and load the slot"));
+            lines.push_back(translate("OpenSave",
+                                      "\"Apply the undone changes again\" makes the same restores "
+                                      "and refills once more; then write as usual"));
             m_reporter.note(lines);
         }
         for (const WrittenOperation& operation : undone.operations) {
@@ -320,10 +329,14 @@ void OpenSave::_look_at_write_history(const Path& path, const SaveWriteHistory::
 
 void OpenSave::_display_simple_save_data_stats() {
     const SaveData& save = *m_open.data;
-    m_reporter.more("hearts: " + format_quarter_value(save.get_heart_value()));
-    m_reporter.more("max_hearts: " + format_quarter_value(save.get_max_heart_value()));
-    m_reporter.more("arrows: " + std::to_string(save.get_arrow_value()));
-    m_reporter.more("rupees: " + std::to_string(save.get_rupee_value()));
+    m_reporter.more(
+        fill(translate("OpenSave", "hearts: %1"), {format_quarter_value(save.get_heart_value())}));
+    m_reporter.more(fill(translate("OpenSave", "max_hearts: %1"),
+                         {format_quarter_value(save.get_max_heart_value())}));
+    m_reporter.more(
+        fill(translate("OpenSave", "arrows: %1"), {std::to_string(save.get_arrow_value())}));
+    m_reporter.more(
+        fill(translate("OpenSave", "rupees: %1"), {std::to_string(save.get_rupee_value())}));
 }
 
 // The mode changes at once; a slot table fills in behind the window, and what then follows is
@@ -355,7 +368,7 @@ bool OpenSave::is_save_data_null() {
     if (m_open.data) {
         return false;
     }
-    m_reporter.alert({"Error: no save data is loaded"});
+    m_reporter.alert({translate("OpenSave", "Error: no save data is loaded")});
     return true;
 }
 
@@ -376,16 +389,20 @@ void OpenSave::reapply_undone_changes() {
         return;
     }
     if (m_undone_write_requests.empty()) {
-        m_reporter.note({"There are no undone changes to apply again"});
+        m_reporter.note({translate("OpenSave", "There are no undone changes to apply again")});
         return;
     }
-    std::string question = "Apply again the changes this program wrote at " + m_undone_write_time +
-                           ", which the game's save undid?";
+    std::string question =
+        fill(translate("OpenSave",
+                       "Apply again the changes this program wrote at %1, which the game's save "
+                       "undid?"),
+             {m_undone_write_time});
     for (const AppliedRequest& request : m_undone_write_requests) {
         question += "\n  " + describe_operation(
                                  WrittenOperation{request.request_type_id, request.int_value});
     }
-    question += "\n\nThey are made to the save open here; nothing is written until you write.";
+    question += "\n\n" + translate("OpenSave", "They are made to the save open here; nothing is "
+                                               "written until you write.");
     if (!m_view.confirm_reapply_of_undone_changes(question)) {
         return;
     }
@@ -403,8 +420,8 @@ void OpenSave::_apply_restore(const std::string& request_type_id, std::int64_t i
         outcome = find_restore_operation(request_type_id)->apply(*m_open.data, int_value);
     } catch (const ValueError& error) {
         // A quantity out of its range is refused by the save data, which then changes nothing.
-        m_reporter.alert({"value error: " + std::string(error.what())},
-                         {"value error:", error.what()});
+        m_reporter.alert({fill(translate("OpenSave", "value error: %1"), {error.what()})},
+                         {translate("OpenSave", "value error:"), error.what()});
         return;
     }
     m_reporter.note(outcome.report);
@@ -421,14 +438,14 @@ bool OpenSave::write() {
         return false;
     }
     if (!m_open.data->is_data_modified()) {
-        m_reporter.note({"There are no changes to write"});
+        m_reporter.note({translate("OpenSave", "There are no changes to write")});
         return false;
     }
     const SaveData* asked_about = m_open.data.get();
     if (!m_view.display_write_to_file_warning(changes_to_write(*m_open.as_read, *m_open.data,
                                                                m_save_file_abs_path.value(),
                                                                m_current_data_from_slot))) {
-        m_reporter.note({"Write changes cancelled"});
+        m_reporter.note({translate("OpenSave", "Write changes cancelled")});
         return false;
     }
     if (m_open.data.get() != asked_about) {
@@ -444,7 +461,7 @@ bool OpenSave::write() {
     const bool from_slot = m_current_data_from_slot;
     const std::vector<AppliedRequest> applied = m_applied_requests;
     return m_file_work.start_write(
-        fill("Writing %1...", {_shown_name(path, from_slot)}),
+        fill(translate("OpenSave", "Writing %1..."), {_shown_name(path, from_slot)}),
         [this, path, from_slot, applied, bytes = m_open.data->get_bytearray(),
          fingerprint = m_save_fingerprint.value()](const FileWork::Link& link) -> FileWork::Done {
             auto result = std::make_shared<WriteResult>();
@@ -461,12 +478,14 @@ bool OpenSave::write() {
                 } catch (const std::exception& error) {
                     result->newer_problem = Failure::reason_of(error);
                     result->newer_problem.text =
-                        "The newer save could not be read: " + result->newer_problem.text;
+                        fill(translate("OpenSave", "The newer save could not be read: %1"),
+                             {result->newer_problem.text});
                 }
                 if (result->newer.data && !result->newer.data->are_all_addresses_set()) {
                     result->newer = {};
                     result->newer_problem = {
-                        "The newer file does not appear to be a valid save file for this game",
+                        translate("OpenSave", "The newer file does not appear to be a valid save "
+                                              "file for this game"),
                         std::nullopt};
                 }
                 for (const AppliedRequest& request : applied) {
@@ -489,9 +508,10 @@ bool OpenSave::write() {
                                          result->newer_problem);
                 } else if (file.failure) {
                     report_write_failure(
-                        m_reporter, "Writing the save failed", *file.failure,
-                        "The save is still open with all its changes; nothing was lost. "
-                        "You can try writing again.");
+                        m_reporter, translate("OpenSave", "Writing the save failed"),
+                        translate("OpenSave", "Writing the save failed: %1"), *file.failure,
+                        translate("OpenSave", "The save is still open with all its changes; "
+                                              "nothing was lost. You can try writing again."));
                 } else {
                     _finish_write(*file.written, file.deleted_backups, file.pruning_failure);
                 }
@@ -509,8 +529,11 @@ void OpenSave::_finish_write(const SaveWrite& written, const std::vector<std::st
         m_reporter.note({line});
     }
     if (pruning_failure) {
-        report_write_failure(m_reporter, "Deleting old backups failed", *pruning_failure,
-                             "The save was written, and it is still open with all its changes.");
+        report_write_failure(
+            m_reporter, translate("OpenSave", "Deleting old backups failed"),
+            translate("OpenSave", "Deleting old backups failed: %1"), *pruning_failure,
+            translate("OpenSave",
+                      "The save was written, and it is still open with all its changes."));
         // A further write starts from what is on disk now.
         m_open.as_read = unchanged_copy(m_open.data->get_bytearray());
         return;
@@ -521,22 +544,29 @@ void OpenSave::_finish_write(const SaveWrite& written, const std::vector<std::st
 
 void OpenSave::_reopen_changed_save(const SaveChangedError& changed, LoadedSave newer,
                                     const Failure& newer_problem) {
-    const std::string where = m_current_data_from_slot ? "this slot" : "this save file";
     const std::string when =
         format_local_time(changed.modified_now().as_seconds(), "%Y/%m/%d %H:%M:%S");
-    const std::string saved = "The game saved " + where + " at " + when + ", after it was opened";
+    const std::string saved = fill(
+        m_current_data_from_slot
+            ? translate("OpenSave", "The game saved this slot at %1, after it was opened")
+            : translate("OpenSave", "The game saved this save file at %1, after it was opened"),
+        {when});
     if (!newer.data) {
         const Reporter::Lines problem = {saved, printable(newer_problem.text)};
         m_reporter.alert_failure(
             problem, problem, newer_problem,
-            {"The save open here is kept with its changes; nothing was written"});
+            {translate("OpenSave",
+                       "The save open here is kept with its changes; nothing was written")});
         return;
     }
-    const std::size_t reapplied = m_applied_requests.size();
+    const int reapplied = static_cast<int>(m_applied_requests.size());
     _adopt(std::move(newer));
-    const std::string applied = "The newer save was opened and the " + count_of_changes(reapplied) +
-                                " made here were applied to it again; nothing was written";
-    m_reporter.alert({saved, applied, "Write again to keep them"});
+    const std::string applied =
+        translate("OpenSave",
+                  "The newer save was opened and the %n change(s) made here were applied to it "
+                  "again; nothing was written",
+                  nullptr, reapplied);
+    m_reporter.alert({saved, applied, translate("OpenSave", "Write again to keep them")});
     _display_simple_save_data_stats();
 }
 
@@ -545,7 +575,7 @@ void OpenSave::discard_and_reload() {
         return;
     }
     if (!m_open.data->is_data_modified()) {
-        m_reporter.note({"There are no changes to discard"});
+        m_reporter.note({translate("OpenSave", "There are no changes to discard")});
         return;
     }
     _adopt({});

@@ -14,16 +14,16 @@
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "shared/local_time.h"
+#include "shared/translation.h"
 
 namespace {
 
-const std::string FIND_BY_HAND_TEXT =
-    "Click \"Info about selecting the directory\" to learn where to find them, then "
-    "\"Select new directory\"";
-const std::string SEARCH_PORTABLE_FOLDER_QUESTION =
-    "No save slots were found in the usual places.\n\nIf your emulator is a portable one "
-    "(it keeps its data in a \"user\" folder beside the program), its folder can be searched "
-    "too.\n\nChoose a folder to search?";
+// What to do when no search finds the slots; said in more than one place.
+std::string find_by_hand_text() {
+    return translate("SaveSearch",
+                     "Click \"Info about selecting the directory\" to learn where to find them, "
+                     "then \"Select new directory\"");
+}
 
 std::string shown(const std::filesystem::path& path) {
     return printable(text_of_path(path));
@@ -51,15 +51,15 @@ void SaveSearch::_start(const std::vector<Path>& search_places, Purpose purpose)
     limits.enter_every_mount = purpose == Purpose::PortableFolder;
     const unsigned choices_at_start = m_slot_folder.directory_choices();
     m_file_work.start_read(
-        FileWork::Lane::search, "Searching for save slots...",
+        FileWork::Lane::search, translate("SaveSearch", "Searching for save slots..."),
         [this, search_places, limits, purpose,
          choices_at_start](const FileWork::Link& link) -> FileWork::Done {
             const auto progress = [this, &link](const SaveFolderSearch::Progress& where) {
                 link.post([this, where](ViewInterface&) {
-                    m_file_work.set_progress(FileWork::Lane::search,
-                                             "Searching " + shown(where.folder) + "  (" +
-                                                 std::to_string(where.entries_visited) +
-                                                 " entries seen)");
+                    m_file_work.set_progress(
+                        FileWork::Lane::search,
+                        fill(translate("SaveSearch", "Searching %1  (%2 entries seen)"),
+                             {shown(where.folder), std::to_string(where.entries_visited)}));
                 });
             };
             SaveFolderSearch::Result result = SaveFolderSearch::search(
@@ -82,29 +82,36 @@ void SaveSearch::_on_finished(Purpose purpose, const std::vector<Path>& search_p
     }
     if (result.found.empty()) {
         if (purpose == Purpose::PortableFolder) {
-            m_reporter.note({"No save slots were found in: " + shown(search_places.front()),
-                             FIND_BY_HAND_TEXT});
+            m_reporter.note({fill(translate("SaveSearch", "No save slots were found in: %1"),
+                                  {shown(search_places.front())}),
+                             find_by_hand_text()});
             return;
         }
         _offer_portable_folder_search(search_places);
         return;
     }
     if (directory_chosen_meanwhile && result.found.size() == 1) {
-        m_reporter.note({"Save slots were also found in: " + shown(result.found.front().directory),
-                         "The directory chosen meanwhile is kept"});
+        m_reporter.note({fill(translate("SaveSearch", "Save slots were also found in: %1"),
+                              {shown(result.found.front().directory)}),
+                         translate("SaveSearch", "The directory chosen meanwhile is kept")});
         return;
     }
     _offer_found(result.found);
 }
 
 void SaveSearch::_offer_portable_folder_search(const std::vector<Path>& search_places) {
-    Reporter::Lines not_found = {"No save slots were found. The search looked in:"};
+    Reporter::Lines not_found = {
+        translate("SaveSearch", "No save slots were found. The search looked in:")};
     for (const Path& place : search_places) {
         not_found.push_back("  " + shown(place));
     }
-    not_found.push_back(FIND_BY_HAND_TEXT);
+    not_found.push_back(find_by_hand_text());
     m_reporter.note(not_found);
-    const std::string folder = m_view.choose_folder_to_search(SEARCH_PORTABLE_FOLDER_QUESTION);
+    const std::string folder = m_view.choose_folder_to_search(
+        translate("SaveSearch",
+                  "No save slots were found in the usual places.\n\nIf your emulator is a "
+                  "portable one (it keeps its data in a \"user\" folder beside the program), its "
+                  "folder can be searched too.\n\nChoose a folder to search?"));
     if (folder.empty()) {
         return;
     }
@@ -112,8 +119,9 @@ void SaveSearch::_offer_portable_folder_search(const std::vector<Path>& search_p
     try {
         portable = absolute_normal(folder);
     } catch (const FileSystemError& error) {
-        const Reporter::Lines lines = {"The chosen folder could not be searched",
-                                       printable(error.what())};
+        const Reporter::Lines lines = {
+            translate("SaveSearch", "The chosen folder could not be searched"),
+            printable(error.what())};
         m_reporter.alert_failure(lines, lines, Failure::of(error));
         return;
     }
@@ -125,41 +133,49 @@ void SaveSearch::_offer_portable_folder_search(const std::vector<Path>& search_p
 void SaveSearch::_found_at_start(const std::vector<SaveFolderSearch::Found>& found) {
     if (found.empty()) {
         m_reporter.note(
-            {"No save slots were found in the usual places.",
-             "To find them, click \"Find save slots automatically\" and search a folder "
-             "of your choice, or choose the folder with \"Select new directory\"; "
-             "\"Info about selecting the directory\" tells where the emulator keeps "
-             "them."});
+            {translate("SaveSearch", "No save slots were found in the usual places."),
+             translate("SaveSearch",
+                       "To find them, click \"Find save slots automatically\" and search a folder "
+                       "of your choice, or choose the folder with \"Select new directory\"; "
+                       "\"Info about selecting the directory\" tells where the emulator keeps "
+                       "them.")});
         return;
     }
     m_slot_folder.show_found(found.front().directory);
     if (found.size() > 1) {
-        m_reporter.more(
-            std::to_string(found.size()) +
-            " directories with save slots were found; the one with the newest save is shown. "
-            "Click \"Find save slots automatically\" to choose another");
+        m_reporter.more(fill(
+            translate("SaveSearch",
+                      "%1 directories with save slots were found; the one with the newest save is "
+                      "shown. Click \"Find save slots automatically\" to choose another"),
+            {std::to_string(found.size())}));
     }
 }
 
 void SaveSearch::_report_cut_short(const SaveFolderSearch::Result& result) {
     if (result.stop == SaveFolderSearch::Stop::EntryLimitReached) {
-        m_reporter.note({"The search stopped after looking at " +
-                         std::to_string(result.entries_visited) +
-                         " entries; folders further in were not searched"});
+        m_reporter.note(
+            {fill(translate("SaveSearch", "The search stopped after looking at %1 entries; folders "
+                                          "further in were not searched"),
+                  {std::to_string(result.entries_visited)})});
     } else if (result.stop == SaveFolderSearch::Stop::TimeLimitReached) {
-        m_reporter.note({"The search stopped at its time limit of " +
-                         std::to_string(save_folder_search_limits.max_time.count()) +
-                         " milliseconds; folders further in were not searched"});
+        m_reporter.note({fill(translate("SaveSearch",
+                                        "The search stopped at its time limit of %1 milliseconds; "
+                                        "folders further in were not searched"),
+                              {std::to_string(save_folder_search_limits.max_time.count())})});
     }
     for (const Path& path : result.given_up) {
-        m_reporter.note({"The search gave up on " + shown(path) + ": it did not answer within " +
-                         std::to_string(save_folder_search_limits.max_call_time.count()) +
-                         " milliseconds; nothing in it was searched"});
+        m_reporter.note(
+            {fill(translate("SaveSearch", "The search gave up on %1: it did not answer within %2 "
+                                          "milliseconds; nothing in it was searched"),
+                  {shown(path), std::to_string(save_folder_search_limits.max_call_time.count())})});
     }
     for (const Path& path : result.not_entered) {
-        m_reporter.note({"The search passed over " + shown(path) +
-                             ": a network share or a user-space file system is mounted there",
-                         "To use save slots in it, choose it with \"Select new directory\""});
+        m_reporter.note(
+            {fill(translate("SaveSearch", "The search passed over %1: a network share or a "
+                                          "user-space file system is mounted there"),
+                  {shown(path)}),
+             translate("SaveSearch",
+                       "To use save slots in it, choose it with \"Select new directory\"")});
     }
 }
 
@@ -170,18 +186,20 @@ void SaveSearch::_offer_found(const std::vector<SaveFolderSearch::Found>& found)
     }
     std::vector<std::string> descriptions;
     for (const SaveFolderSearch::Found& folder : found) {
-        const std::string newest =
+        const int slot_count = static_cast<int>(folder.slot_count);
+        // Its newest save and how many slots it has.
+        const std::string summary =
             folder.newest_save_time == 0
-                ? "no save yet"
-                : "newest save " + format_local_time(folder.newest_save_time, "%Y/%m/%d %H:%M:%S");
-        descriptions.push_back(shown(folder.directory) + "\n    " + newest + ", " +
-                               std::to_string(folder.slot_count) +
-                               (folder.slot_count == 1 ? " slot" : " slots"));
+                ? translate("SaveSearch", "no save yet, %n slot(s)", nullptr, slot_count)
+                : fill(translate("SaveSearch", "newest save %1, %n slot(s)", nullptr, slot_count),
+                       {format_local_time(folder.newest_save_time, "%Y/%m/%d %H:%M:%S")});
+        descriptions.push_back(shown(folder.directory) + "\n    " + summary);
     }
     const std::optional<std::size_t> chosen = m_view.choose_found_save_folder(descriptions);
     if (!chosen || *chosen >= found.size()) {
-        m_reporter.note(
-            {"No directory was chosen; the directory of the save slots has NOT been changed"});
+        m_reporter.note({translate(
+            "SaveSearch",
+            "No directory was chosen; the directory of the save slots has NOT been changed")});
         return;
     }
     m_slot_folder.show_found(found[*chosen].directory);

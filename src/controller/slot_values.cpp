@@ -11,10 +11,9 @@
 #include "model/file_system_error.h"
 #include "model/save_file_store.h"
 #include "model/save_slot_layout.h"
+#include "shared/translation.h"
 
 namespace {
-
-const std::string READING_VALUES_TEXT = "Reading the values of the save slots...";
 
 // A row's values that are no texts: the cells say what the state is.
 SlotRowValues without_texts(SlotRowValues::State state) {
@@ -32,7 +31,7 @@ SlotValues::Read SlotValues::read(const Path& save_file_abs_path) {
             SaveFileStore::read_save_file_if_present(save_file_abs_path);
         if (!contents) {
             // Gone since the table was read.
-            read.problem = "the file is missing";
+            read.problem = translate("SlotValues", "the file is missing");
             return read;
         }
         read.values = SaveBackups::values_of(contents->bytes, &read.problem);
@@ -80,7 +79,8 @@ void SlotValues::start_reading(const Path& directory, const std::vector<SlotEntr
         return;
     }
     m_file_work.start_read(
-        FileWork::Lane::slot_values, READING_VALUES_TEXT,
+        FileWork::Lane::slot_values,
+        translate("SlotValues", "Reading the values of the save slots..."),
         [this, slots = std::move(slots)](const FileWork::Link& link) -> FileWork::Done {
             for (const Slot& slot : slots) {
                 if (!link.wanted()) {
@@ -100,7 +100,7 @@ void SlotValues::_fill(std::size_t index, const std::string& slot_name, const Re
     }
     m_view.update_slot_values(index, shown(read));
     if (!read.values) {
-        m_reporter.note({fill("The values of %1 could not be read: %2",
+        m_reporter.note({fill(translate("SlotValues", "The values of %1 could not be read: %2"),
                               {printable(slot_name), printable(read.problem)})});
     }
 }

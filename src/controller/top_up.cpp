@@ -17,6 +17,7 @@
 #include "model/save_data_listener.h"
 #include "model/save_slot_layout.h"
 #include "shared/local_time.h"
+#include "shared/translation.h"
 #include "shared/value_error.h"
 
 namespace TopUp {
@@ -50,11 +51,12 @@ std::optional<Path> slot_folder(const Request& request, Outcome& outcome) {
                 return accepted;
             }
         } catch (const FileSystemError& error) {
-            add_failure(outcome, "The folder could not be checked for save slots",
+            add_failure(outcome,
+                        translate("TopUp", "The folder could not be checked for save slots"),
                         Failure::of(error));
             return std::nullopt;
         }
-        add_refusal(outcome, fill("The folder %1 holds no save-slot folders.",
+        add_refusal(outcome, fill(translate("TopUp", "The folder %1 holds no save-slot folders."),
                                   {printable(*request.folder)}));
         return std::nullopt;
     }
@@ -66,8 +68,9 @@ std::optional<Path> slot_folder(const Request& request, Outcome& outcome) {
          SlotFolder::why_not_loaded(std::get<RememberedDirectory::NotLoaded>(loaded))) {
         outcome.lines.push_back(line);
     }
-    add_refusal(outcome, "Give the folder of the save slots with --folder, or choose it once in "
-                         "the window.");
+    add_refusal(outcome, fill(translate("TopUp", "Give the folder of the save slots with %1, or "
+                                                 "choose it once in the window."),
+                              {"--folder"}));
     return std::nullopt;
 }
 
@@ -75,13 +78,15 @@ std::optional<Path> slot_folder(const Request& request, Outcome& outcome) {
 std::optional<SlotEntry> slot_row(const Path& folder, const std::string& slot, Outcome& outcome) {
     const SlotFolder::TableRead table = SlotFolder::read_table(folder);
     if (table.failure) {
-        add_failure(outcome, "The save slots could not be read", *table.failure);
+        add_failure(outcome, translate("TopUp", "The save slots could not be read"),
+                    *table.failure);
         return std::nullopt;
     }
     std::optional<SlotEntry> row;
     if (slot == Request::NEWEST) {
         if (table.rows.empty()) {
-            add_refusal(outcome, fill("The folder %1 holds no save slots.", {shown(folder)}));
+            add_refusal(outcome, fill(translate("TopUp", "The folder %1 holds no save slots."),
+                                      {shown(folder)}));
             return std::nullopt;
         }
         row = table.rows.front();
@@ -90,18 +95,19 @@ std::optional<SlotEntry> slot_row(const Path& folder, const std::string& slot, O
             std::find_if(table.rows.begin(), table.rows.end(),
                          [&slot](const SlotEntry& entry) { return entry.name == slot; });
         if (found == table.rows.end()) {
-            add_refusal(outcome,
-                        fill("There is no save slot %1 in %2.", {printable(slot), shown(folder)}));
+            add_refusal(outcome, fill(translate("TopUp", "There is no save slot %1 in %2."),
+                                      {printable(slot), shown(folder)}));
             return std::nullopt;
         }
         row = *found;
     }
     switch (row->status) {
     case SlotStatus::not_found:
-        add_refusal(outcome, fill("The slot %1 holds no save file.", {printable(row->name)}));
+        add_refusal(outcome, fill(translate("TopUp", "The slot %1 holds no save file."),
+                                  {printable(row->name)}));
         return std::nullopt;
     case SlotStatus::unreadable:
-        add_refusal(outcome, fill("The slot %1 could not be read: %2",
+        add_refusal(outcome, fill(translate("TopUp", "The slot %1 could not be read: %2"),
                                   {printable(row->name), printable(row->problem)}));
         return std::nullopt;
     case SlotStatus::orig:
@@ -131,15 +137,18 @@ Read read(const Request& request, double now) {
         OpenSave::read_save(prepared->save_file, std::make_shared<SilentSaveDataListener>());
     switch (read.outcome) {
     case OpenSave::ReadSave::Outcome::missing:
-        add_refusal(outcome,
-                    "Could not open: " + shown(prepared->save_file) + ", the file is missing");
+        add_refusal(outcome, fill(translate("TopUp", "Could not open: %1, the file is missing"),
+                                  {shown(prepared->save_file)}));
         return result;
     case OpenSave::ReadSave::Outcome::unreadable:
-        add_failure(outcome, "Could not open: " + shown(prepared->save_file), read.failure);
+        add_failure(outcome,
+                    fill(translate("TopUp", "Could not open: %1"), {shown(prepared->save_file)}),
+                    read.failure);
         return result;
     case OpenSave::ReadSave::Outcome::not_a_save:
-        add_refusal(outcome, "The save file could not be opened");
-        outcome.lines.push_back("It does not appear to be a valid save file for this game");
+        add_refusal(outcome, translate("TopUp", "The save file could not be opened"));
+        outcome.lines.push_back(
+            translate("TopUp", "It does not appear to be a valid save file for this game"));
         return result;
     case OpenSave::ReadSave::Outcome::opened:
         break;
@@ -165,14 +174,16 @@ Read read(const Request& request, double now) {
     }
     if (!save.is_data_modified()) {
         outcome.lines.push_back(
-            fill("Nothing to change in %1: it holds these values already.", {prepared->slot_name}));
+            fill(translate("TopUp", "Nothing to change in %1: it holds these values already."),
+                 {prepared->slot_name}));
         return result;
     }
     outcome.lines.push_back(
         changes_to_write(*prepared->save.as_read, save, prepared->save_file, true));
     if (!request.write) {
-        outcome.lines.push_back(
-            "Nothing was written: run the command again with --write to write these changes.");
+        outcome.lines.push_back(fill(translate("TopUp", "Nothing was written: run the command "
+                                                        "again with %1 to write these changes."),
+                                     {"--write"}));
         return result;
     }
     result.prepared = std::move(prepared);
@@ -188,14 +199,17 @@ Outcome write(const Prepared& prepared, Outcome said) {
     if (file.changed) {
         const std::string when =
             format_local_time(file.changed->modified_now().as_seconds(), "%Y/%m/%d %H:%M:%S");
-        add_refusal(said, fill("The game saved %1 at %2, after it was read; nothing was written.",
+        add_refusal(said, fill(translate("TopUp", "The game saved %1 at %2, after it was read; "
+                                                  "nothing was written."),
                                {prepared.slot_name, when}));
-        said.lines.push_back("Close the game in the emulator, then run the command again.");
+        said.lines.push_back(
+            translate("TopUp", "Close the game in the emulator, then run the command again."));
         return said;
     }
     if (file.failure) {
-        add_failure(said, "Writing the save failed", *file.failure);
-        said.lines.push_back("Nothing was lost; you can run the command again.");
+        add_failure(said, translate("TopUp", "Writing the save failed"), *file.failure);
+        said.lines.push_back(
+            translate("TopUp", "Nothing was lost; you can run the command again."));
         return said;
     }
     for (const std::string& line :
@@ -203,8 +217,8 @@ Outcome write(const Prepared& prepared, Outcome said) {
         said.lines.push_back(line);
     }
     if (file.pruning_failure) {
-        add_failure(said, "Deleting old backups failed", *file.pruning_failure);
-        said.lines.push_back("The save was written.");
+        add_failure(said, translate("TopUp", "Deleting old backups failed"), *file.pruning_failure);
+        said.lines.push_back(translate("TopUp", "The save was written."));
     }
     return said;
 }

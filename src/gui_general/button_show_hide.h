@@ -13,8 +13,8 @@ public:
     using Callback = std::function<void(const CallbackId&)>;
 
     ButtonShowHide(QWidget* parent, Callback show_callback, Callback hide_callback,
-                   bool show_initially = false, QString show_text = QStringLiteral("Show"),
-                   QString hide_text = QStringLiteral("Hide"), CallbackId show_callback_id = {},
+                   bool show_initially = false, QString show_text = tr("Show"),
+                   QString hide_text = tr("Hide"), CallbackId show_callback_id = {},
                    CallbackId hide_callback_id = {});
 
     bool is_showing() const { return _showing; }

@@ -1,5 +1,6 @@
 #include "gui_general/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -136,10 +137,12 @@ Dialogs::ask_about_unwritten_changes(QWidget* parent, const QString& title, cons
         return static_cast<UnwrittenChanges>(*answer);
     }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QPushButton* write = box.addButton(QStringLiteral("Write changes"), QMessageBox::AcceptRole);
-    QPushButton* discard =
-        box.addButton(QStringLiteral("Discard changes"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole);
+    QPushButton* write = box.addButton(QCoreApplication::translate("Dialogs", "Write changes"),
+                                       QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("Dialogs", "Discard changes"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* stay =
+        box.addButton(QCoreApplication::translate("Dialogs", "Stay"), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

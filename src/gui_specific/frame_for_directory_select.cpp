@@ -39,7 +39,7 @@ FrameForDirectorySelect::FrameForDirectorySelect(QWidget* parent,
     textbox_save_slots_directory =
         create_text_area(inner, QStringLiteral("textbox_save_slots_directory"), 60, 4);
     QPlainTextEdit* text_area = textbox_save_slots_directory;
-    text_area->setPlainText(QStringLiteral("None"));
+    text_area->setPlainText(tr("None"));
     place(text_area, Placement{.row = 1, .column = 0, .sticky = STICKY_W, .padx = 5, .pady = 5});
 
     auto* button_row = new QFrame(inner);

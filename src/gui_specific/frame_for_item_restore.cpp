@@ -77,7 +77,7 @@ void FrameForItemRestore::_place_restore_panel(QWidget* inner,
         if (kind.is_refill()) {
             continue;
         }
-        place(make_label(restore, tr(kind.label), FRAME_INNER),
+        place(make_label(restore, kind.label_text(), FRAME_INNER),
               Placement{
                   .row = restore_row, .column = 0, .sticky = STICKY_W, .padx = PAD, .pady = PAD});
         const QPixmap& image = image_container.get_image(kind.request_id);
@@ -88,7 +88,7 @@ void FrameForItemRestore::_place_restore_panel(QWidget* inner,
         button->setObjectName(QString::fromStdString(kind.request_id));
         button->setIcon(QIcon(image));
         button->setIconSize(image.deviceIndependentSize().toSize());
-        button->setAccessibleName(QString::fromStdString(kind.request_id));
+        button->setAccessibleName(kind.name_text());
         save_controls.append(button);
         place(button,
               Placement{
@@ -122,8 +122,8 @@ void FrameForItemRestore::_place_refill_panel(QWidget* inner,
             continue;
         }
         widget_group_list.push_back(std::make_unique<WidgetGroupForRefill>(
-            refill, group_row, 0, kind.label, kind.request_id,
-            image_container.get_image(kind.request_id), kind.presets, kind.limit,
+            refill, group_row, 0, kind.label_text().toStdString(), kind.request_id,
+            kind.name_text(), image_container.get_image(kind.request_id), kind.presets, kind.limit,
             [this](const std::string& value_id, std::int64_t value) {
                 listener.on_item_restore_request(value_id, value);
             },

@@ -190,10 +190,11 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
     slot_names.clear();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const SlotEntry& entry = rows[k];
-        QString writer = writer_text(entry.status);
-        if (entry.status == SlotStatus::unreadable && !entry.problem.empty()) {
-            writer += QStringLiteral(": ") + QString::fromStdString(entry.problem);
-        }
+        // Why a slot cannot be read follows the status, when it is known.
+        const QString writer =
+            entry.status == SlotStatus::unreadable && !entry.problem.empty()
+                ? tr("cannot be read: %1").arg(QString::fromStdString(entry.problem))
+                : writer_text(entry.status);
         // A slot with a save shows in its hearts cell that its values are coming (once, so that
         // the narrow columns stay narrow); the others have none.
         const QString reading = entry.has_save_file() ? tr(READING) : QString();

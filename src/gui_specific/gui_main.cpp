@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -31,6 +32,7 @@
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/help_texts.h"
 #include "gui_specific/image_container.h"
+#include "gui_specific/restore_kinds.h"
 #include "shared/game_specific_constants.h"
 
 namespace {
@@ -219,19 +221,23 @@ void GUIMain::close_window() {
 }
 
 bool GUIMain::confirm_leave_during_write(const std::string& text) {
-    return Dialogs::question_yes_no(main_window.get(), QStringLiteral("Leave during a write"),
+    return Dialogs::question_yes_no(main_window.get(),
+                                    QCoreApplication::translate("GUIMain", "Leave during a write"),
                                     text_of(text));
 }
 
-void GUIMain::show_about(const std::vector<std::string>& paragraphs) {
+void GUIMain::show_about(const std::vector<std::string>& paragraphs,
+                         const std::string& kept_language) {
     if (about_dialog == nullptr) {
-        about_dialog = new AboutDialog(main_window.get(), QString::fromUtf8(WINDOW_TITLE));
+        about_dialog = new AboutDialog(
+            main_window.get(), QString::fromUtf8(WINDOW_TITLE),
+            [this](const std::string& language) { listener.on_keep_language_request(language); });
     }
     QStringList texts;
     for (const std::string& paragraph : paragraphs) {
         texts.append(text_of(paragraph));
     }
-    about_dialog->show_paragraphs(texts);
+    about_dialog->show_paragraphs(texts, kept_language);
 }
 
 void GUIMain::start_main_loop() {
@@ -288,8 +294,9 @@ void GUIMain::offer_reapply_of_undone_changes(bool offered) {
 }
 
 bool GUIMain::confirm_reapply_of_undone_changes(const std::string& text) {
-    return Dialogs::question_yes_no(main_window.get(), QStringLiteral("Apply undone changes again"),
-                                    text_of(text));
+    return Dialogs::question_yes_no(
+        main_window.get(), QCoreApplication::translate("GUIMain", "Apply undone changes again"),
+        text_of(text));
 }
 
 void GUIMain::display_popup_info(const std::string& text) {
@@ -297,8 +304,8 @@ void GUIMain::display_popup_info(const std::string& text) {
 }
 
 bool GUIMain::display_write_to_file_warning(const std::string& changes) {
-    return Dialogs::warning_ok_cancel(main_window.get(), text_of(WRITE_TO_FILE_WARNING_TITLE),
-                                      text_of(WRITE_TO_FILE_WARNING) + QStringLiteral("\n\n") +
+    return Dialogs::warning_ok_cancel(main_window.get(), text_of(write_warning_title()),
+                                      text_of(write_warning_text()) + QStringLiteral("\n\n") +
                                           text_of(changes));
 }
 
@@ -309,10 +316,12 @@ GUIMain::choose_found_save_folder(const std::vector<std::string>& folders) {
         items.append(text_of(folder));
     }
     const int chosen = Dialogs::choose_from_list(
-        main_window.get(), QStringLiteral("Save slots found"),
-        QStringLiteral("Save slots were found in several directories, the newest save first.\n"
-                       "Choose the directory to use:"),
-        items, QList<bool>(items.size(), true), QStringLiteral("Use this directory"));
+        main_window.get(), QCoreApplication::translate("GUIMain", "Save slots found"),
+        QCoreApplication::translate("GUIMain", "Save slots were found in several directories, "
+                                               "the newest save first.\n"
+                                               "Choose the directory to use:"),
+        items, QList<bool>(items.size(), true),
+        QCoreApplication::translate("GUIMain", "Use this directory"));
     if (chosen < 0) {
         return std::nullopt;
     }
@@ -328,10 +337,13 @@ GUIMain::choose_backup_to_restore(const std::string& slot_name,
         items.append(text_of(backup));
     }
     const int chosen = Dialogs::choose_from_list(
-        main_window.get(), QStringLiteral("Backups of %1").arg(text_of(slot_name)),
-        QStringLiteral("The backups of %1, the newest first. Choose one to restore:")
+        main_window.get(),
+        QCoreApplication::translate("GUIMain", "Backups of %1").arg(text_of(slot_name)),
+        QCoreApplication::translate("GUIMain",
+                                    "The backups of %1, the newest first. Choose one to restore:")
             .arg(text_of(slot_name)),
-        items, QList<bool>(restorable.begin(), restorable.end()), QStringLiteral("Restore"));
+        items, QList<bool>(restorable.begin(), restorable.end()),
+        QCoreApplication::translate("GUIMain", "Restore"));
     if (chosen < 0) {
         return std::nullopt;
     }
@@ -343,15 +355,18 @@ void GUIMain::update_backup_row(std::size_t index, const std::string& text, bool
 }
 
 bool GUIMain::confirm_restore(const std::string& text) {
-    return Dialogs::question_yes_no(main_window.get(), QStringLiteral("Restore a backup"),
+    return Dialogs::question_yes_no(main_window.get(),
+                                    QCoreApplication::translate("GUIMain", "Restore a backup"),
                                     text_of(text));
 }
 
 UnwrittenChangesAnswer GUIMain::ask_about_unwritten_changes() {
     switch (Dialogs::ask_about_unwritten_changes(
-        main_window.get(), QStringLiteral("Unwritten changes"),
-        QStringLiteral("The open save has changes that were not written to the save file.\n\n"
-                       "Write them now, discard them, or stay in the program?"))) {
+        main_window.get(), QCoreApplication::translate("GUIMain", "Unwritten changes"),
+        QCoreApplication::translate("GUIMain", "The open save has changes that were not written "
+                                               "to the save file.\n\n"
+                                               "Write them now, discard them, or stay in the "
+                                               "program?"))) {
     case Dialogs::UnwrittenChanges::Write:
         return UnwrittenChangesAnswer::Write;
     case Dialogs::UnwrittenChanges::Discard:
@@ -363,12 +378,14 @@ UnwrittenChangesAnswer GUIMain::ask_about_unwritten_changes() {
 }
 
 std::string GUIMain::choose_folder_to_search(const std::string& question) {
-    if (!Dialogs::question_yes_no(main_window.get(), QStringLiteral("No save slots found"),
+    if (!Dialogs::question_yes_no(main_window.get(),
+                                  QCoreApplication::translate("GUIMain", "No save slots found"),
                                   text_of(question))) {
         return {};
     }
     const QString path = Dialogs::choose_directory(
-        main_window.get(), QStringLiteral("Choose the folder of the portable emulator"));
+        main_window.get(),
+        QCoreApplication::translate("GUIMain", "Choose the folder of the portable emulator"));
     return path.isEmpty() ? std::string() : native_path(path);
 }
 
@@ -380,8 +397,10 @@ void GUIMain::on_confirm_and_continue_request() {
 
 void GUIMain::on_select_directory_request() {
     // However the tip is closed, the chooser follows.
-    Dialogs::information(main_window.get(), QObject::tr("Tip"), text_of(directory_tip_text()));
-    const QString path = Dialogs::choose_directory(main_window.get(), text_of(DIR_SELECT_TITLE));
+    Dialogs::information(main_window.get(), QCoreApplication::translate("GUIMain", "Tip"),
+                         text_of(directory_tip_text()));
+    const QString path =
+        Dialogs::choose_directory(main_window.get(), text_of(directory_chooser_title()));
     if (path.isEmpty()) {
         return;
     }
@@ -394,7 +413,7 @@ void GUIMain::on_find_save_slots_request() {
 
 void GUIMain::on_request_info_about_dir_select() {
     display_message_from_process("");
-    display_message_from_process(DIR_SELECT_MESSAGE_TITLE);
+    display_message_from_process(directory_help_title());
     display_message_from_process("");
     display_message_from_process(directory_help_text());
 }
@@ -402,7 +421,9 @@ void GUIMain::on_request_info_about_dir_select() {
 void GUIMain::on_select_individual_file_request() {
     const QString path = Dialogs::choose_file_to_open(
         main_window.get(),
-        {QObject::tr("save data files (progress.sav)"), QObject::tr("all files (*.*)")});
+        {QCoreApplication::translate("GUIMain", "save data files (%1)")
+             .arg(QStringLiteral("progress.sav")),
+         QCoreApplication::translate("GUIMain", "all files (%1)").arg(QStringLiteral("*.*"))});
     if (path.isEmpty()) {
         return;
     }
@@ -434,7 +455,9 @@ void GUIMain::on_item_restore_request(const std::string& request_type_id, std::i
 }
 
 void GUIMain::on_value_not_set(const std::string& value_id) {
-    display_message_from_process(value_id + " value is not set");
+    frame_for_messages->display_message_from_process(
+        QCoreApplication::translate("GUIMain", "%1 value is not set")
+            .arg(restore_kind_name(value_id)));
 }
 
 void GUIMain::on_write_changes_request() {

@@ -75,7 +75,8 @@ public:
     void enable_save_controls(bool enabled) override;
     void close_window() override;
     bool confirm_leave_during_write(const std::string& text) override;
-    void show_about(const std::vector<std::string>& paragraphs) override;
+    void show_about(const std::vector<std::string>& paragraphs,
+                    const std::string& kept_language) override;
 
     QWidget* window() const { return main_window.get(); }
 

@@ -1,5 +1,6 @@
 #include "gui_specific/image_container.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -40,18 +41,20 @@ void ImageContainer::_load_image(const std::string& key_name, const QString& fil
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull()) {
-        throw std::runtime_error("cannot load the button image " +
-                                 QFileInfo(path).absoluteFilePath().toStdString() + " (" +
-                                 reader.errorString().toStdString() + ")");
+        // Shown to the player in the box that says the program could not start.
+        throw std::runtime_error(
+            QCoreApplication::translate("ImageContainer", "cannot load the button image %1 (%2)")
+                .arg(QFileInfo(path).absoluteFilePath(), reader.errorString())
+                .toStdString());
     }
     if (image.size() != QSize(IMAGE_SIZE * PIXEL_RATIO, IMAGE_SIZE * PIXEL_RATIO)) {
         // Drawn for another size, it would take another room on the button.
         throw std::runtime_error(
-            QStringLiteral("the button image %1 is %2x%3 pixels; it must be %4x%4 pixels")
-                .arg(QFileInfo(path).absoluteFilePath())
-                .arg(image.width())
-                .arg(image.height())
-                .arg(IMAGE_SIZE * PIXEL_RATIO)
+            QCoreApplication::translate("ImageContainer",
+                                        "the button image %1 is %2x%3 pixels; it must be %4x%4 "
+                                        "pixels")
+                .arg(QFileInfo(path).absoluteFilePath(), QString::number(image.width()),
+                     QString::number(image.height()), QString::number(IMAGE_SIZE * PIXEL_RATIO))
                 .toStdString());
     }
     // The file's own pixels, no scaling here: Qt scales them for the screen when it draws them.

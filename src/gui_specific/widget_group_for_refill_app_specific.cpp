@@ -13,10 +13,13 @@ namespace {
 constexpr int PAD = 5;
 }
 
-WidgetGroupForRefill::WidgetGroupForRefill(
-    QWidget* parent, int row, int col, const std::string& text, const std::string& value_id,
-    const QPixmap& image, const std::vector<std::string>& simple_options, std::int64_t max_int,
-    NotifyValue callback_to_notify_value, NotifyNotSet callback_to_notify_not_set)
+WidgetGroupForRefill::WidgetGroupForRefill(QWidget* parent, int row, int col,
+                                           const std::string& text, const std::string& value_id,
+                                           const QString& image_name, const QPixmap& image,
+                                           const std::vector<std::string>& simple_options,
+                                           std::int64_t max_int,
+                                           NotifyValue callback_to_notify_value,
+                                           NotifyNotSet callback_to_notify_not_set)
     : row(row), col(col), text(text), value_id(value_id),
       callback_to_notify_value(std::move(callback_to_notify_value)),
       callback_to_notify_not_set(std::move(callback_to_notify_not_set)) {
@@ -28,7 +31,7 @@ WidgetGroupForRefill::WidgetGroupForRefill(
     image_button = new QPushButton(parent);
     image_button->setIcon(QIcon(image));
     image_button->setIconSize(image.deviceIndependentSize().toSize());
-    image_button->setAccessibleName(QString::fromStdString(value_id));
+    image_button->setAccessibleName(image_name);
     QObject::connect(image_button, &QPushButton::clicked, image_button,
                      [this] { _internal_callback(); });
     place(image_button, Placement{.row = row,

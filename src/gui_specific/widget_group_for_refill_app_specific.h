@@ -13,9 +13,10 @@ class QPushButton;
 class QWidget;
 
 // The label, image button and amount control of one refill, placed on the grid of the frame it
-// is given (the widgets are that frame's children). The amount is chosen from a drop-down, or,
-// in advanced mode, typed into an entry that allows 0 to max_int. Only a click on the image
-// reports anything.
+// is given (the widgets are that frame's children). The label text and the image button's
+// accessible name come as the player reads them; value_id is what the group reports. The amount is
+// chosen from a drop-down, or, in advanced mode, typed into an entry that allows 0 to max_int. Only
+// a click on the image reports anything.
 class WidgetGroupForRefill {
 public:
     using NotifyValue = std::function<void(const std::string& value_id, std::int64_t value)>;
@@ -23,9 +24,9 @@ public:
 
     // simple_options: the initial choice, then the drop-down's choices in menu order.
     WidgetGroupForRefill(QWidget* parent, int row, int col, const std::string& text,
-                         const std::string& value_id, const QPixmap& image,
-                         const std::vector<std::string>& simple_options, std::int64_t max_int,
-                         NotifyValue callback_to_notify_value,
+                         const std::string& value_id, const QString& image_name,
+                         const QPixmap& image, const std::vector<std::string>& simple_options,
+                         std::int64_t max_int, NotifyValue callback_to_notify_value,
                          NotifyNotSet callback_to_notify_not_set);
 
     WidgetGroupForRefill(const WidgetGroupForRefill&) = delete;
