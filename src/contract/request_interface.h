@@ -31,6 +31,8 @@ public:
     virtual void on_discard_save_data_and_reload_request() = 0;
     // Shows the About box: the version, the licence, and where the program keeps its files.
     virtual void on_about_request() = 0;
+    // Keeps the language chosen in the About box for the next start ("" follows the system's).
+    virtual void on_keep_language_request(const std::string& language) = 0;
     // The window is about to close; false keeps it open: the user chose to stay, writing the
     // unwritten changes did not succeed, or a write runs, which closing waits for (the
     // controller then closes the window itself with close_window once the write has ended).

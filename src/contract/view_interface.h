@@ -98,8 +98,10 @@ public:
     // has ended now.
     virtual void close_window() = 0;
     // Shows the About box, or brings it to the front with these texts when it is open already;
-    // returns at once (the box is not modal). Each paragraph is one or more whole sentences.
-    virtual void show_about(const std::vector<std::string>& paragraphs) = 0;
+    // returns at once (the box is not modal). Each paragraph is one or more whole sentences;
+    // kept_language is the language kept for the next start ("" for the system's).
+    virtual void show_about(const std::vector<std::string>& paragraphs,
+                            const std::string& kept_language) = 0;
     // Closing has waited this long for a write held in one call of the file system; the text
     // says which file and that the save file is whole either way. True to leave anyway.
     virtual bool confirm_leave_during_write(const std::string& text) = 0;

@@ -9,6 +9,7 @@
 
 #include "model/path_text.h"
 #include "shared/program_version.h"
+#include "support/file_bytes.h"
 
 namespace controller_test {
 namespace {
@@ -56,6 +57,32 @@ TEST_F(AboutTest, NamesTheVersionLicenceAndWhereTheFilesAreKept) {
     view->clear();
     main->on_about_request();
     EXPECT_THAT(view->since_clear(), ElementsAre(about_line(root / PERSIST_PATH_FILENAME)));
+}
+
+// The language chosen in the box is kept beside the remembered folder's file and shown as kept
+// the next time the box opens; "" follows the system's language again.
+TEST_F(AboutTest, KeepsTheChosenLanguageForTheNextStart) {
+    settings_in(root / "settings");
+    start();
+    view->clear();
+    main->on_keep_language_request("de");
+    EXPECT_THAT(view->since_clear(),
+                ElementsAre("message: \nFrom the next start, the program speaks Deutsch."));
+    const std::vector<std::uint8_t> kept =
+        read_bytes(root / "settings" / PERSIST_PATH_FOLDER_NAME / PERSIST_LANGUAGE_FILENAME);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "de");
+    view->clear();
+    main->on_about_request();
+    ASSERT_EQ(view->since_clear().size(), 1u);
+    EXPECT_THAT(view->since_clear().front(), ::testing::EndsWith(" | language: de"));
+
+    view->clear();
+    main->on_keep_language_request("");
+    EXPECT_THAT(view->since_clear(),
+                ElementsAre("message: \nFrom the next start, the program speaks the system's "
+                            "language."));
+    main->on_about_request();
+    EXPECT_THAT(view->since_clear().back(), ::testing::Not(::testing::HasSubstr("language:")));
 }
 
 // Opening it touches no save, so it opens while a write runs too.

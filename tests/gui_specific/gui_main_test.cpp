@@ -490,9 +490,9 @@ TEST_F(GUIMainTest, F1AndTheAboutButtonAskForTheAboutBoxWhichShowsTheTexts) {
     QTest::mouseClick(about, Qt::LeftButton);
     EXPECT_EQ(requests.calls, (Calls{"on_about_request()", "on_about_request()"}));
 
-    gui->show_about({"Version 9.8.7.",
-                     "The folder of save slots you choose is remembered in the "
-                     "file /home/p/.config/brallowick-totk/brallowicktotk.path."});
+    gui->show_about({"Version 9.8.7.", "The folder of save slots you choose is remembered in the "
+                                       "file /home/p/.config/brallowick-totk/brallowicktotk.path."},
+                    "");
     auto* box = find_child<QDialog>(gui->window(), "about_dialog");
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
@@ -510,9 +510,21 @@ TEST_F(GUIMainTest, F1AndTheAboutButtonAskForTheAboutBoxWhichShowsTheTexts) {
     EXPECT_EQ(find_child<QLabel>(box, "about_heading")->text(), GUIMain::WINDOW_TITLE);
     EXPECT_EQ(gui->window()->windowTitle(), GUIMain::WINDOW_TITLE);
 
-    gui->show_about({"Version 9.8.8."});
+    // The language: the system's until one is kept; the player's choice is asked to be kept,
+    // showing the kept one is not.
+    auto* language = find_child<QComboBox>(box, "about_language");
+    EXPECT_EQ(language->currentData().toString(), QString());
+    gui->show_about({"Version 9.8.8."}, "de");
     EXPECT_EQ(gui->window()->findChildren<QDialog*>(QStringLiteral("about_dialog")).size(), 1);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Version 9.8.8.")});
+    EXPECT_EQ(language->currentText(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(requests.calls.size(), 2u);
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Down);
+    EXPECT_EQ(requests.calls.back(), "on_keep_language_request(it)");
+    language->setCurrentIndex(0);
+    emit language->activated(0);
+    EXPECT_EQ(requests.calls.back(), "on_keep_language_request()");
     box->close();
     EXPECT_FALSE(box->isVisible());
 }

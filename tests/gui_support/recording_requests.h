@@ -50,6 +50,9 @@ public:
     }
 
     void on_about_request() override { calls.push_back("on_about_request()"); }
+    void on_keep_language_request(const std::string& language) override {
+        calls.push_back("on_keep_language_request(" + language + ")");
+    }
     bool on_close_window_request() override {
         calls.push_back("on_close_window_request()");
         return close_answer;

@@ -213,10 +213,14 @@ void RecordingView::close_window() {
     record("close window");
 }
 
-void RecordingView::show_about(const std::vector<std::string>& paragraphs) {
+void RecordingView::show_about(const std::vector<std::string>& paragraphs,
+                               const std::string& kept_language) {
     std::string line = "about: ";
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         line += (i == 0 ? "" : " | ") + paragraphs[i];
+    }
+    if (!kept_language.empty()) {
+        line += " | language: " + kept_language;
     }
     record(line);
 }

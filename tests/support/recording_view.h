@@ -80,8 +80,10 @@ public:
     void enable_save_controls(bool enabled) override;
     void close_window() override;
     bool confirm_leave_during_write(const std::string& text) override;
-    // Recorded as "about: " and the paragraphs joined by " | ".
-    void show_about(const std::vector<std::string>& paragraphs) override;
+    // Recorded as "about: " and the paragraphs joined by " | ", then " | language: " and the kept
+    // language when one is kept.
+    void show_about(const std::vector<std::string>& paragraphs,
+                    const std::string& kept_language) override;
 
     // Runs the posted work, and any work it posts, until none waits; the number run. Delayed
     // work whose time has not come on the view's clock stays waiting.

@@ -96,6 +96,10 @@ void SettledMain::on_about_request() {
     settled([&] { m_main->on_about_request(); });
 }
 
+void SettledMain::on_keep_language_request(const std::string& language) {
+    settled([&] { m_main->on_keep_language_request(language); });
+}
+
 bool SettledMain::on_close_window_request() {
     return settled([&] { return m_main->on_close_window_request(); });
 }

@@ -45,6 +45,7 @@ public:
     void on_discard_save_data_request() override;
     void on_discard_save_data_and_reload_request() override;
     void on_about_request() override;
+    void on_keep_language_request(const std::string& language) override;
     bool on_close_window_request() override;
 
 private:
