@@ -22,5 +22,6 @@ public:
     void on_discard_save_data_request() override {}
     void on_discard_save_data_and_reload_request() override {}
     void on_about_request() override {}
+    void on_keep_language_request(const std::string&) override {}
     bool on_close_window_request() override { return true; }
 };

@@ -6,33 +6,41 @@
 #include <iterator>
 #include <string_view>
 
-#include "controller/message_text.h"
+#include "app/language_option.h"
 #include "controller/printable_text.h"
 #include "model/path_text.h"
 #include "model/remembered_file_place.h"
+#include "model/save_slot_layout.h"
 #include "shared/program_version.h"
+#include "shared/text_places.h"
+#include "shared/translation.h"
 
 namespace {
 
-// The help's own sentences; "%1" stands for an argument.
-constexpr std::string_view HELP_SUMMARY =
-    "Restores the durability of swords, bows and shields and refills items in the save of TOTK "
-    "played in an emulator.";
-constexpr std::string_view HELP_USAGE = "Usage: %1 [option]";
-constexpr std::string_view HELP_WITHOUT_OPTION = "Without an option, the program opens its window.";
-constexpr std::string_view HELP_OPTIONS = "Options:";
-constexpr std::string_view HELP_REMEMBERED =
-    "The folder of save slots you choose is remembered in the file %1 of the folder the program "
-    "was started from where that file is there, and otherwise in %2.";
-constexpr std::string_view HELP_REMEMBERED_HERE = "Started from this folder, the program uses %1.";
-constexpr std::string_view HELP_BACKUPS =
-    "Before the program first writes over a save of the game, it keeps the game's save beside "
-    "progress.sav as progress.DATE.TIME.orig, and every save it writes as "
-    "progress.DATE.TIME.mod; the button \"Backups...\" of the slot table restores one.";
+// The help's own sentences, translated where they are shown; "%1" stands for an argument.
+constexpr const char* HELP_SUMMARY = TRANSLATABLE(
+    "CommandLine", "Restores the durability of swords, bows and shields and refills items in the "
+                   "save of TOTK played in an emulator.");
+constexpr const char* HELP_USAGE = TRANSLATABLE("CommandLine", "Usage: %1 [option]");
+constexpr const char* HELP_WITHOUT_OPTION =
+    TRANSLATABLE("CommandLine", "Without an option, the program opens its window.");
+constexpr const char* HELP_OPTIONS = TRANSLATABLE("CommandLine", "Options:");
+constexpr const char* HELP_REMEMBERED =
+    TRANSLATABLE("CommandLine", "The folder of save slots you choose is remembered in the file %1 "
+                                "of the folder the program was started from where that file is "
+                                "there, and otherwise in %2.");
+constexpr const char* HELP_REMEMBERED_HERE =
+    TRANSLATABLE("CommandLine", "Started from this folder, the program uses %1.");
+//: %1 is the save file's name, %2 and %3 the names of its backups, %4 the slot table's button.
+constexpr const char* HELP_BACKUPS =
+    TRANSLATABLE("CommandLine", "Before the program first writes over a save of the game, it "
+                                "keeps the game's save beside %1 as %2, and every save it writes "
+                                "as %3; the button \"%4\" of the slot table restores one.");
 // The word that starts a top-up without the window.
 constexpr std::string_view TOP_UP_COMMAND = "restore";
-constexpr std::string_view UNKNOWN_OPTION =
-    "%1: \"%2\" is not an option of this program; \"%1 --help\" lists its options.";
+constexpr const char* UNKNOWN_OPTION =
+    TRANSLATABLE("CommandLine", "%1: \"%2\" is not an option of this program; \"%3\" lists its "
+                                "options.");
 constexpr std::string_view REMEMBERED_FILE = "brallowicktotk.path";
 // Where the file lies among the user's settings (model/remembered_file_place.h), as this system
 // writes such a place.
@@ -50,12 +58,14 @@ struct Option {
     std::string_view short_name; // empty when there is none
     std::string_view long_name;
     OptionAction action;
-    std::string_view description; // one sentence, for the help
+    const char* description; // one sentence, for the help, translated where it is shown
 };
 
 constexpr Option OPTIONS[] = {
-    {"-h", "--help", OptionAction::ShowHelp, "Show this help and end."},
-    {"", "--version", OptionAction::ShowVersion, "Show the program's version and end."},
+    {"-h", "--help", OptionAction::ShowHelp,
+     TRANSLATABLE("CommandLine", "Show this help and end.")},
+    {"", "--version", OptionAction::ShowVersion,
+     TRANSLATABLE("CommandLine", "Show the program's version and end.")},
 };
 
 // The file in use when started from the working directory, or its name alone when the working
@@ -68,26 +78,38 @@ std::string remembered_file_here() {
     }
 }
 
+// The help's sentence of a table above, in the player's language.
+std::string help_sentence(const char* sentence) {
+    return translate("CommandLine", sentence);
+}
+
 std::string help_text() {
-    const std::string_view command = PROGRAM_COMMAND_NAME;
+    const std::string command(PROGRAM_COMMAND_NAME);
     std::string text = version_line() + "\n";
-    text += std::string(HELP_SUMMARY) + "\n\n";
-    text += fill(HELP_USAGE, {std::string(command)}) + "\n";
-    text += std::string(HELP_WITHOUT_OPTION) + "\n\n";
+    text += help_sentence(HELP_SUMMARY) + "\n\n";
+    text += fill(help_sentence(HELP_USAGE), {command}) + "\n";
+    text += help_sentence(HELP_WITHOUT_OPTION) + "\n\n";
     text += top_up_help() + "\n";
-    text += std::string(HELP_OPTIONS) + "\n";
+    text += help_sentence(HELP_OPTIONS) + "\n";
     for (const Option& option : OPTIONS) {
         // "  -h, --help     ..." and "      --version  ...": the long names line up.
         std::string names =
             option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
         names += option.long_name;
         names.resize(std::max<std::size_t>(names.size() + 2, 15), ' ');
-        text += "  " + names + std::string(option.description) + "\n";
+        text += "  " + names + help_sentence(option.description) + "\n";
     }
-    text += "\n" + fill(HELP_REMEMBERED,
+    // Taken out of the command line before it is read (app/language_option.h).
+    text += language_option_help() + "\n";
+    text += "\n" + fill(help_sentence(HELP_REMEMBERED),
                         {std::string(REMEMBERED_FILE), std::string(REMEMBERED_FILE_IN_SETTINGS)});
-    text += " " + fill(HELP_REMEMBERED_HERE, {remembered_file_here()}) + "\n";
-    text += std::string(HELP_BACKUPS) + "\n";
+    text += " " + fill(help_sentence(HELP_REMEMBERED_HERE), {remembered_file_here()}) + "\n";
+    const std::string save = SAVE_FILE_NAME;
+    const std::string stem = SaveSlotLayout::save_file_stem();
+    text +=
+        fill(help_sentence(HELP_BACKUPS), {save, stem + ".DATE.TIME.orig", stem + ".DATE.TIME.mod",
+                                           translate("FrameForSlotTable", "Backups...")}) +
+        "\n";
     return text;
 }
 
@@ -127,8 +149,11 @@ CommandLineRequest read_command_line(const std::vector<std::string>& arguments) 
         if (option == nullptr) {
             // Shown in one line, whatever the argument holds.
             const std::string shown = printable(argument);
+            const std::string command(PROGRAM_COMMAND_NAME);
             return {CommandLineRequest::Action::Refuse,
-                    fill(UNKNOWN_OPTION, {std::string(PROGRAM_COMMAND_NAME), shown}) + "\n",
+                    fill(translate("CommandLine", UNKNOWN_OPTION),
+                         {command, shown, command + " --help"}) +
+                        "\n",
                     {}};
         }
         if (first == nullptr) {

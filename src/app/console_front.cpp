@@ -1,10 +1,10 @@
 // brallowick-totk.com, the console twin of the Windows program. The program itself,
 // brallowick-totk.exe, is a windowed program: cmd.exe does not wait for it, its exit status is
 // lost and it has no console to write to. For a typed "brallowick-totk", cmd.exe tries .COM
-// before .EXE and runs this one, a console program, which answers the command line itself in the
-// console (the same answers as the program's) and otherwise starts brallowick-totk.exe beside
-// it with the same arguments and this console's standard streams, waits for its window to
-// close, or its top-up to end, and ends with its exit status.
+// before .EXE and runs this one, a console program, which starts brallowick-totk.exe beside it
+// with the same arguments and this console's standard streams, waits for its answer, its window
+// or its top-up to end, and ends with its exit status. Every answer to the command line is the
+// program's, in the player's language: the twin has no Qt, and so no catalogues.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,10 +12,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/command_line.h"
 #include "app/console_text.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
+#include "shared/text_places.h"
 
 namespace {
 
@@ -57,23 +56,12 @@ std::wstring arguments_as_given() {
     return line.substr(end);
 }
 
+// In English only, for want of catalogues; %1 is the program's path, %2 the system's reason.
 constexpr std::string_view PROGRAM_NOT_STARTED = "brallowick-totk could not start %1: %2";
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const CommandLineRequest request = read_command_line(command_line_arguments(argc, argv));
-    // The window and a top-up (which may show a window of its own) are the program's; the other
-    // answers are given here.
-    if (request.action != CommandLineRequest::Action::OpenWindow &&
-        request.action != CommandLineRequest::Action::TopUp) {
-        write_to_console(request.action == CommandLineRequest::Action::Answer
-                             ? ConsoleStream::Output
-                             : ConsoleStream::Error,
-                         request.text);
-        return request.exit_status();
-    }
-
+int main() {
     const std::wstring program = program_beside();
     std::wstring command = L"\"" + program + L"\"" + arguments_as_given();
     STARTUPINFOW startup{};

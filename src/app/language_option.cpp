@@ -1,9 +1,9 @@
 #include "app/language_option.h"
 
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "shared/program_language.h"
 #include "shared/program_version.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
@@ -6,34 +7,78 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "app/language_option.h"
 #include "controller/main.h"
 #include "gui_general/safe_application.h"
+#include "gui_general/widget_sizing.h"
 #include "gui_specific/application_style.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/outcome_window.h"
+#include "i18n/program_translators.h"
 #include "shared/local_time.h"
+#include "shared/program_version.h"
+#include "shared/text_places.h"
+#include "shared/translation.h"
 
 namespace {
 
-// The installed program starts from any folder; the plain build only from the project's root.
+// The command that runs the program under a virtual display, on a machine without a screen. The
+// installed program starts from any folder; the plain build only from the project's root.
+std::string under_a_virtual_display() {
 #ifdef BRALLOWICK_PACKAGED
-#define UNDER_A_VIRTUAL_DISPLAY "run it under a virtual display:\n    xvfb-run -a brallowick-totk\n"
+    return "xvfb-run -a " + std::string(PROGRAM_COMMAND_NAME);
 #else
-#define UNDER_A_VIRTUAL_DISPLAY                                                                    \
-    "run it under a virtual display, from the project's root:\n    xvfb-run -a ./scripts/run.sh\n"
+    return "xvfb-run -a ./scripts/run.sh";
 #endif
+}
 
-const char* const NO_DISPLAY_HELP =
-    "No display found: brallowick-totk is a desktop program and needs a window system.\n"
-    "On a machine without a screen, " UNDER_A_VIRTUAL_DISPLAY;
+// What to do without a display, with the program's name in %1 and the command in %2.
+std::string no_display_help() {
+    const std::string command(PROGRAM_COMMAND_NAME);
+#ifdef BRALLOWICK_PACKAGED
+    return fill(translate("ProgramEntry",
+                          "No display found: %1 is a desktop program and needs a window system.\n"
+                          "On a machine without a screen, run it under a virtual display:\n"
+                          "    %2\n"),
+                {command, under_a_virtual_display()});
+#else
+    return fill(translate("ProgramEntry",
+                          "No display found: %1 is a desktop program and needs a window system.\n"
+                          "On a machine without a screen, run it under a virtual display, from "
+                          "the project's root:\n"
+                          "    %2\n"),
+                {command, under_a_virtual_display()});
+#endif
+}
 
-const char* const DISPLAY_FAILED_HELP =
-    "brallowick-totk could not open its window (see the message above).\n"
-    "If this machine has no screen, " UNDER_A_VIRTUAL_DISPLAY;
+// What to do when the display cannot be opened, with the same places.
+std::string display_failed_help() {
+    const std::string command(PROGRAM_COMMAND_NAME);
+#ifdef BRALLOWICK_PACKAGED
+    return fill(translate("ProgramEntry",
+                          "%1 could not open its window (see the message above).\n"
+                          "If this machine has no screen, run it under a virtual display:\n"
+                          "    %2\n"),
+                {command, under_a_virtual_display()});
+#else
+    return fill(translate("ProgramEntry",
+                          "%1 could not open its window (see the message above).\n"
+                          "If this machine has no screen, run it under a virtual display, from "
+                          "the project's root:\n"
+                          "    %2\n"),
+                {command, under_a_virtual_display()});
+#endif
+}
+
+// display_failed_help() in the player's language, made while the catalogues are at hand: the
+// window's application says it while it starts, before it has catalogues of its own.
+std::string g_display_failed_help;
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 bool is_set(const char* name) {
@@ -63,7 +108,7 @@ bool display_is_missing() {
 void on_startup_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     if (type == QtFatalMsg) {
-        std::fputs(DISPLAY_FAILED_HELP, stderr);
+        std::fputs(g_display_failed_help.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -99,9 +144,19 @@ void show_start_failure(const std::string& message) {
 #endif
 }
 
+// A window's texts in the language of this start, and its widths for them; after the window's
+// application object is made.
+void speak_in_window(const std::string& language) {
+    install_program_translators(language);
+    let_widths_grow_to_fit_texts(language != "en");
+    apply_application_style();
+}
+
 // A top-up from the command line: printed, and shown in a small window when asked (or, on
 // Windows, when nothing would show what was printed). It needs a display only for that window.
-int top_up(const TopUpOptions& options, int argc, char** argv) {
+// texts is the application that holds the catalogues; it gives way to the window's.
+int top_up(const TopUpOptions& options, std::optional<QCoreApplication>& texts, int argc,
+           char** argv, const std::string& language) {
     const TopUp::Outcome outcome = TopUp::run(options.request, current_epoch_seconds());
     const bool failed = outcome.status == TopUp::Outcome::Status::failed;
     std::string text;
@@ -119,35 +174,58 @@ int top_up(const TopUpOptions& options, int argc, char** argv) {
         return status;
     }
     if (display_is_missing()) {
-        std::fputs("No display found for --window: the outcome was printed only.\n", stderr);
+        const std::string said = fill(
+            translate("ProgramEntry", "No display found for %1: the outcome was printed only."),
+            {"--window"});
+        std::fputs((said + "\n").c_str(), stderr);
         return status;
     }
+    texts.reset();
     SafeApplication application(argc, argv);
-    apply_application_style();
+    speak_in_window(language);
     OutcomeWindow window(QString::fromStdString(text).trimmed(), failed);
     window.show();
     window.exec();
     return status;
 }
 
+// What the command line asks, read in the language of this start; a --language option that
+// cannot be followed is refused in the system's language.
+CommandLineRequest read_request(int argc, char** argv, std::string& language) {
+    std::vector<std::string> arguments = command_line_arguments(argc, argv);
+    const LanguageOption option = take_language_option(arguments);
+    language = language_of_this_start(option.asked);
+    install_program_translators(language);
+    if (!option.refusal.empty()) {
+        return {CommandLineRequest::Action::Refuse, option.refusal + "\n", {}};
+    }
+    return read_command_line(arguments);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const CommandLineRequest request = read_command_line(command_line_arguments(argc, argv));
+    // The texts before the window need the catalogues, and the catalogues an application object;
+    // the window's own comes after it, and installs them again.
+    std::optional<QCoreApplication> texts(std::in_place, argc, argv);
+    std::string language;
+    const CommandLineRequest request = read_request(argc, argv, language);
     if (request.action == CommandLineRequest::Action::TopUp) {
-        return top_up(request.top_up, argc, argv);
+        return top_up(request.top_up, texts, argc, argv, language);
     }
     if (request.action != CommandLineRequest::Action::OpenWindow) {
         return answer_without_window(request);
     }
     if (display_is_missing()) {
-        std::fputs(NO_DISPLAY_HELP, stderr);
+        std::fputs(no_display_help().c_str(), stderr);
         return 1;
     }
+    g_display_failed_help = display_failed_help();
+    texts.reset();
     const QtMessageHandler previous_handler = qInstallMessageHandler(on_startup_message);
     SafeApplication application(argc, argv);
     qInstallMessageHandler(previous_handler);
-    apply_application_style();
+    speak_in_window(language);
     try {
         Main controller([](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
             return std::make_unique<GUIMain>(listener);
@@ -155,7 +233,8 @@ int main(int argc, char** argv) {
         controller.run();
     } catch (const std::exception& error) {
         // Building the window failed (for example a missing image): nothing was opened.
-        const std::string message = std::string("brallowick-totk could not start: ") + error.what();
+        const std::string message = fill(translate("ProgramEntry", "%1 could not start: %2"),
+                                         {std::string(PROGRAM_COMMAND_NAME), error.what()});
         std::fprintf(stderr, "%s\n", message.c_str());
         std::fflush(stderr);
         show_start_failure(message);

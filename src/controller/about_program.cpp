@@ -5,7 +5,6 @@
 #include "contract/view_interface.h"
 #include "controller/failure.h"
 #include "controller/file_work.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "model/file_system_error.h"
@@ -16,6 +15,7 @@
 #include "shared/game_specific_constants.h"
 #include "shared/program_language.h"
 #include "shared/program_version.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "contract/view_interface.h"
 #include "controller/file_work.h"
-#include "controller/message_text.h"
 #include "controller/open_save.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
@@ -17,6 +16,7 @@
 #include "model/path_text.h"
 #include "model/save_slot_layout.h"
 #include "shared/local_time.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

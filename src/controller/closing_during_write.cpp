@@ -5,9 +5,9 @@
 
 #include "contract/view_interface.h"
 #include "controller/file_work.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "model/path_text.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 ClosingDuringWrite::ClosingDuringWrite(ViewInterface& view, FileWork& file_work)

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "contract/view_interface.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "controller/message_text.h"
 #include "controller/restore_operations.h"
 #include "controller/value_format.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 Main::Main(const ViewFactory& make_view, bool verbose)

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "contract/view_interface.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "controller/restore_operations.h"
@@ -16,6 +15,7 @@
 #include "model/path_text.h"
 #include "model/save_data_listener.h"
 #include "model/save_slot_layout.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 #include "shared/value_error.h"
 

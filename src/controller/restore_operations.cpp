@@ -1,10 +1,10 @@
 #include "controller/restore_operations.h"
 
-#include "controller/message_text.h"
 #include "controller/value_format.h"
 #include "model/save_data.h"
 #include "shared/game_specific_constants.h"
 #include "shared/restore_kind_list.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

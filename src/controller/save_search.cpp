@@ -5,7 +5,6 @@
 
 #include "contract/view_interface.h"
 #include "controller/file_work.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "controller/slot_folder.h"
@@ -14,6 +13,7 @@
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "shared/local_time.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

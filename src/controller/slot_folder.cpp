@@ -5,13 +5,13 @@
 
 #include "contract/view_interface.h"
 #include "controller/failure.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "model/absolute_path.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "model/save_slot_directory.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "controller/file_work.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/reporter.h"
 #include "controller/value_format.h"
 #include "model/file_system_error.h"
 #include "model/save_file_store.h"
 #include "model/save_slot_layout.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "controller/failure.h"
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/restore_operations.h"
 #include "controller/slot_folder.h"
@@ -17,6 +16,7 @@
 #include "model/save_data_listener.h"
 #include "model/save_slot_layout.h"
 #include "shared/local_time.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 #include "shared/value_error.h"
 

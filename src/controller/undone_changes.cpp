@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "controller/message_text.h"
 #include "controller/value_format.h"
 #include "shared/game_specific_constants.h"
 #include "shared/restore_kind_list.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "controller/write_report.h"
 
-#include "controller/message_text.h"
 #include "controller/printable_text.h"
 #include "controller/undone_changes.h"
 #include "model/path_text.h"
 #include "model/save_comparison.h"
+#include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {

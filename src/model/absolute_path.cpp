@@ -11,7 +11,7 @@ std::filesystem::path absolute_normal(const std::string& text) {
         std::error_code code;
         const std::filesystem::path working_directory = std::filesystem::current_path(code);
         if (code) {
-            throw FileSystemError("could not make absolute", path, code);
+            throw FileSystemError(FileSystemError::COULD_NOT_MAKE_ABSOLUTE, path, code);
         }
         path = working_directory / path;
     }

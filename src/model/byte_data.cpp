@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "shared/translation.h"
 #include "shared/value_error.h"
 
 namespace {
@@ -193,10 +194,11 @@ std::vector<std::uint64_t> ByteData::_build_pattern_location_list(std::uint32_t 
 std::uint64_t ByteData::get_location_after_pattern(std::uint32_t pattern_as_int) {
     const std::vector<std::uint64_t> locations = _build_pattern_location_list(pattern_as_int);
     if (locations.size() >= 2) {
-        throw ValueError("the requested byte pattern was found more than once");
+        throw ValueError(
+            translate("ByteData", "the requested byte pattern was found more than once"));
     }
     if (locations.empty()) {
-        throw ValueError("the requested byte pattern was not found");
+        throw ValueError(translate("ByteData", "the requested byte pattern was not found"));
     }
     listener.on_byte_data_pattern_location_found(pattern_as_int, locations.front());
     return locations.front() + 4;

@@ -7,7 +7,8 @@
 #include <system_error>
 
 // A file-system step that failed: what was being done, on which path, and the system's reason.
-// what() reads like "could not rename /x/progress.sav: Permission denied".
+// what() reads like "could not rename /x/progress.sav: Permission denied", in the player's
+// language for the steps below (the system's reason stays as the system words it).
 class FileSystemError : public std::runtime_error {
 public:
     FileSystemError(std::string action, std::filesystem::path path, std::error_code code);
@@ -15,7 +16,8 @@ public:
     FileSystemError(std::string action, std::filesystem::path path, std::error_code code,
                     std::string reason);
 
-    // The step, such as "could not read" or "could not rename".
+    // The step, such as "could not read" or "could not rename": one of the constants below,
+    // always in English, for telling steps apart.
     const std::string& action() const { return m_action; }
     const std::filesystem::path& path() const { return m_path; }
     const std::error_code& code() const { return m_code; }
@@ -40,8 +42,10 @@ public:
     static constexpr const char* COULD_NOT_READ_PERMISSIONS = "could not read the permissions of";
     static constexpr const char* COULD_NOT_SET_OWNER = "could not set the owner of";
     static constexpr const char* COULD_NOT_RESOLVE = "could not resolve the link";
+    static constexpr const char* COULD_NOT_MAKE_ABSOLUTE = "could not make absolute";
 
-    // Reasons of the program's own, for a read refused before it began.
+    // Reasons of the program's own, in the player's language, for a read refused before it
+    // began.
     static std::string not_a_regular_file_reason();
     static std::string too_large_reason(std::uint64_t size, std::uint64_t limit);
     // For a write refused because the file may not be written; its code is

@@ -12,6 +12,8 @@
 #include "model/path_text.h"
 #include "model/remembered_file_place.h"
 #include "model/save_slot_directory.h"
+#include "shared/text_places.h"
+#include "shared/translation.h"
 
 namespace {
 
@@ -89,14 +91,18 @@ std::optional<NotLoaded> check_directory(const std::filesystem::path& directory)
         } catch (const FileSystemError& error) {
             return NotLoaded{Kind::Missing, error.what(), directory, {}};
         }
-        return NotLoaded{Kind::NotAFolder,
-                         "the remembered path is not a directory: " + text_of_path(directory),
-                         directory,
-                         {}};
+        return NotLoaded{
+            Kind::NotAFolder,
+            fill(translate("RememberedDirectory", "the remembered path is not a directory: %1"),
+                 {text_of_path(directory)}),
+            directory,
+            {}};
     }
     if (!SaveSlotDirectory::holds_save_slots(directory)) {
         return NotLoaded{Kind::NoSaveSlots,
-                         "the remembered directory holds no save slots: " + text_of_path(directory),
+                         fill(translate("RememberedDirectory",
+                                        "the remembered directory holds no save slots: %1"),
+                              {text_of_path(directory)}),
                          directory,
                          {}};
     }
@@ -111,12 +117,16 @@ std::variant<std::filesystem::path, NotLoaded> load() {
         FileSystem& file_system = FileSystem::current();
         const std::filesystem::path file = RememberedFilePlace::file_in_use();
         if (!file_system.is_regular_file(file)) {
-            return NotLoaded{Kind::NothingRemembered, "no directory has been remembered", {}, {}};
+            return NotLoaded{Kind::NothingRemembered,
+                             translate("RememberedDirectory", "no directory has been remembered"),
+                             {},
+                             {}};
         }
         const FileSystem::Bytes bytes = file_system.read_file(file);
         if (!is_text(bytes)) {
             return NotLoaded{Kind::Unreadable,
-                             "the file that remembers it does not hold a path as text",
+                             translate("RememberedDirectory",
+                                       "the file that remembers it does not hold a path as text"),
                              {},
                              {}};
         }

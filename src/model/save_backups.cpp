@@ -10,12 +10,8 @@
 #include "model/path_text.h"
 #include "model/save_data.h"
 #include "model/save_data_listener.h"
-
-namespace {
-
-const std::string NOT_A_SAVE = "it is not a save of this game";
-
-} // namespace
+#include "shared/text_places.h"
+#include "shared/translation.h"
 
 std::optional<SaveBackups::Values> SaveBackups::values_of(const Bytes& bytes,
                                                           std::string* problem) {
@@ -32,7 +28,7 @@ std::optional<SaveBackups::Values> SaveBackups::values_of(const Bytes& bytes,
         // Bytes the model refuses outright are no save either.
     }
     if (problem != nullptr) {
-        *problem = NOT_A_SAVE;
+        *problem = translate("SaveBackups", "it is not a save of this game");
     }
     return std::nullopt;
 }
@@ -59,12 +55,13 @@ std::vector<SaveBackups::Backup> SaveBackups::list(const Path& save_file_abs_pat
 void SaveBackups::read(FileSystem& file_system, Backup& backup) {
     try {
         if (!file_system.is_regular_file(backup.path)) {
-            backup.problem = "it is not a file";
+            backup.problem = translate("SaveBackups", "it is not a file");
         } else {
             backup.values = values_of(file_system.read_file(backup.path), &backup.problem);
         }
     } catch (const FileSystemError& error) {
-        backup.problem = "it could not be read: " + error.reason();
+        backup.problem =
+            fill(translate("SaveBackups", "it could not be read: %1"), {error.reason()});
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "shared/quantity_limits.h"
 #include "shared/restore_kind_list.h"
+#include "shared/text_places.h"
+#include "shared/translation.h"
 #include "shared/value_error.h"
 
 namespace {
@@ -84,9 +86,10 @@ bool overlaps_any(std::uint64_t begin, std::uint64_t end,
     return false;
 }
 
-void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char* message_prefix) {
+// refusal is a sentence of the catalogue, marked where it is written, with the quantity in %1.
+void check_quantity(std::int64_t quantity, std::int64_t max_quantity, const char* refusal) {
     if (quantity < 0 || quantity > max_quantity) {
-        throw ValueError(message_prefix + std::to_string(quantity));
+        throw ValueError(fill(translate("SaveData", refusal), {std::to_string(quantity)}));
     }
 }
 
@@ -279,7 +282,8 @@ SaveData::Values SaveData::refill_health() {
 
 SaveData::Values SaveData::set_arrows_if_greater_than_current(std::int64_t arrows_int) {
     const std::uint32_t start_value = get_arrow_value();
-    check_quantity(arrows_int, ARROW_MAX_QTY, "number of arrows is out of range: ");
+    check_quantity(arrows_int, ARROW_MAX_QTY,
+                   TRANSLATABLE("SaveData", "number of arrows is out of range: %1"));
     _update_modified_flag(
         write_if_gt_current(static_cast<std::uint32_t>(arrows_int), *arrow_address_int));
     return {start_value, get_arrow_value()};
@@ -287,7 +291,8 @@ SaveData::Values SaveData::set_arrows_if_greater_than_current(std::int64_t arrow
 
 SaveData::Values SaveData::set_rupees_if_greater_than_current(std::int64_t rupees_int) {
     const std::uint32_t start_value = get_rupee_value();
-    check_quantity(rupees_int, RUPEE_MAX_QTY, "number of rupees is out of range: ");
+    check_quantity(rupees_int, RUPEE_MAX_QTY,
+                   TRANSLATABLE("SaveData", "number of rupees is out of range: %1"));
     _update_modified_flag(
         write_if_gt_current(static_cast<std::uint32_t>(rupees_int), *rupee_address_int));
     return {start_value, get_rupee_value()};
@@ -295,14 +300,16 @@ SaveData::Values SaveData::set_rupees_if_greater_than_current(std::int64_t rupee
 
 SaveData::Counts
 SaveData::set_materials_quantity_if_greater_than_current(std::int64_t materials_qty_int) {
-    check_quantity(materials_qty_int, MATERIALS_MAX_QTY, "material quantity is out of range: ");
+    check_quantity(materials_qty_int, MATERIALS_MAX_QTY,
+                   TRANSLATABLE("SaveData", "material quantity is out of range: %1"));
     return _raise_list(materials_address_int, "materials",
                        static_cast<std::uint32_t>(materials_qty_int), MATERIALS_LIMIT);
 }
 
 SaveData::Counts
 SaveData::set_z_device_quantity_if_greater_than_current(std::int64_t z_device_qty_int) {
-    check_quantity(z_device_qty_int, Z_DEVICE_MAX_QTY, "zonai device quantity is out of range: ");
+    check_quantity(z_device_qty_int, Z_DEVICE_MAX_QTY,
+                   TRANSLATABLE("SaveData", "zonai device quantity is out of range: %1"));
     return _raise_list(z_device_address_int, "zonai device",
                        static_cast<std::uint32_t>(z_device_qty_int), ZONAI_DEVICE_LIMIT);
 }

@@ -6,6 +6,8 @@
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "model/save_slot_layout.h"
+#include "shared/text_places.h"
+#include "shared/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -70,7 +72,8 @@ std::optional<SaveFileContents> read_save(const Path& save_file_abs_path, Missin
     }
     throw FileSystemError(FileSystemError::COULD_NOT_READ, save_file_abs_path,
                           std::make_error_code(std::errc::device_or_resource_busy),
-                          "the file kept changing while it was read (the game may be saving)");
+                          translate("SaveFileStore", "the file kept changing while it was read "
+                                                     "(the game may be saving)"));
 }
 
 // The .mod copy of this tool's beside the file on disk that holds its very same bytes (this tool
@@ -164,7 +167,9 @@ const std::string SaveFileStore::MOD_PATTERN =
     SaveSlotLayout::save_file_stem() + R"(\.\d{8}\.\d{6}(_([2-9]|[1-9]\d{1,5}))?\.mod)";
 
 SaveChangedError::SaveChangedError(std::filesystem::path path, FileSystem::FileTime modified_now)
-    : std::runtime_error("the save file " + path.string() + " was written since it was opened"),
+    : std::runtime_error(
+          fill(translate("SaveFileStore", "the save file %1 was written since it was opened"),
+               {path.string()})),
       m_path(std::move(path)), m_modified_now(modified_now) {}
 
 SaveFileContents SaveFileStore::read_save_file(const Path& save_file_abs_path) {

@@ -6,7 +6,7 @@
 #include "controller_fixture.h"
 
 #include "controller/abandonable_worker.h"
-#include "controller/message_text.h"
+#include "shared/text_places.h"
 
 #include <gmock/gmock.h>
 

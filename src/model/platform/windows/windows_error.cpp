@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shared/translation.h"
+
 namespace WindowsPlatform {
 
 namespace {
@@ -11,8 +13,8 @@ public:
     const char* name() const noexcept override { return "windows"; }
     std::string message(int value) const override {
         if (is_sharing_violation(static_cast<DWORD>(value))) {
-            return "another program has the file open (close the game, and the emulator, then "
-                   "try again)";
+            return translate("WindowsError", "another program has the file open (close the "
+                                             "game, and the emulator, then try again)");
         }
         return std::system_category().message(value);
     }

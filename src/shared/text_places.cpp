@@ -1,4 +1,4 @@
-#include "controller/message_text.h"
+#include "shared/text_places.h"
 
 std::string fill(std::string_view sentence, const std::vector<std::string>& arguments) {
     std::string text;
