@@ -86,12 +86,14 @@ public:
 
 private:
     // The widget's own size plus its internal spacing. A width set in characters replaces the
-    // widget's own idea of its width.
+    // widget's own idea of its width, unless widths grow to fit their texts and the widget's own
+    // is larger.
     QSize _natural() const {
         QSize size = QWidgetItem::sizeHint();
         const int requested = requested_width(widget());
         if (requested >= 0) {
-            size.setWidth(qMax(requested, widget()->minimumWidth()));
+            const int own = widths_grow_to_fit_texts() ? size.width() : 0;
+            size.setWidth(qMax(qMax(requested, own), widget()->minimumWidth()));
         }
         size += QSize(2 * placement.ipadx, 2 * placement.ipady);
         return size.boundedTo(widget()->maximumSize());

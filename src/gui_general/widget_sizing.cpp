@@ -48,6 +48,20 @@ int width_for_content(const QWidget* widget, int content_width) {
 
 } // namespace
 
+namespace {
+
+bool growing_widths = false;
+
+} // namespace
+
+void let_widths_grow_to_fit_texts(bool grow) {
+    growing_widths = grow;
+}
+
+bool widths_grow_to_fit_texts() {
+    return growing_widths;
+}
+
 void set_width_in_characters(QWidget* widget, int characters) {
     widget->setProperty(REQUESTED_WIDTH_PROPERTY, character_width(widget) * qMax(characters, 0));
     widget->updateGeometry();

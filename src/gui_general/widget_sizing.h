@@ -14,5 +14,12 @@ inline constexpr const char* REQUESTED_WIDTH_PROPERTY = "requested_width_px";
 
 // The whole width of a widget whose width was set in characters: the content width with the
 // frame and margins its style adds; -1 when none was set. Grid placement gives the widget this
-// width, or more when it is stretched.
+// width, or more when it is stretched, or when its text needs more (see below).
 int requested_width(const QWidget* widget);
+
+// Widths in characters are counted for the English texts. In another language a text may be a
+// third longer, or twice as wide in Chinese, Japanese or Korean characters: once this is set, a
+// widget whose own width (its size hint) is larger than the width set in characters gets its own.
+// Set once at start, before the window is built.
+void let_widths_grow_to_fit_texts(bool grow);
+bool widths_grow_to_fit_texts();

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <utility>
 #include <vector>
 
 #include "model/remembered_language.h"
@@ -20,12 +23,16 @@ std::string qt_translate(const char* context, const char* source, const char* di
     return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
 }
 
+// The catalogues installed last, while their application object lives.
+QList<QPointer<QTranslator>> installed_catalogues;
+
 // Loads one catalogue and installs it above the ones installed before; false when missing.
 bool install_catalogue(const QString& name, const QStringList& folders) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : folders) {
         if (translator->load(name, folder)) {
             QCoreApplication::installTranslator(translator);
+            installed_catalogues.append(translator);
             return true;
         }
     }
@@ -33,9 +40,21 @@ bool install_catalogue(const QString& name, const QStringList& folders) {
     return false;
 }
 
+// Takes out the catalogues of an earlier language, so that only the new one speaks.
+void remove_catalogues() {
+    for (const QPointer<QTranslator>& translator : std::as_const(installed_catalogues)) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    installed_catalogues.clear();
+}
+
 } // namespace
 
 void install_program_translators(const std::string& language) {
+    remove_catalogues();
     // Installed last is asked first: the English plurals go in first.
     install_catalogue(QStringLiteral("brallowick_en"), {QStringLiteral(":/i18n")});
     if (language != "en") {

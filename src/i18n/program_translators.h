@@ -10,7 +10,8 @@
 // - the program's catalogue of the language, carried inside the program;
 // - Qt's own texts of the language (qtbase_<language>.qm: Yes, No, Cancel, the file dialog),
 //   from the translations folder beside the program, else from Qt's own.
-// Called once at start, before any other thread asks for a text.
+// Called at start, before any other thread asks for a text; called again, it replaces the
+// catalogues it installed before.
 void install_program_translators(const std::string& language);
 
 // The language of this start (see ProgramLanguage::chosen), from the one asked for on the command

@@ -1,0 +1,130 @@
+// In every language the program speaks, no label's or button's text is cut: each has the room
+// its text needs, in each of the window's three modes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "gui_general/widget_sizing.h"
+#include "gui_specific/gui_main.h"
+#include "gui_support/recording_requests.h"
+#include "i18n/program_translators.h"
+#include "shared/program_language.h"
+
+namespace {
+
+// The room a button gives its text and icon.
+int room_of(const QAbstractButton* button) {
+    if (auto* push = qobject_cast<const QPushButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        option.icon = push->icon();
+        option.iconSize = push->iconSize();
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+    }
+    return button->width();
+}
+
+int text_width(const QWidget* widget, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString shown = line;
+        shown.remove(QLatin1Char('&'));
+        widest = qMax(widest, widget->fontMetrics().horizontalAdvance(shown));
+    }
+    return widest;
+}
+
+// Every shown label and button whose text does not fit, with what it needs and what it has.
+std::vector<std::string> cut_texts(QWidget* window) {
+    std::vector<std::string> cut;
+    const auto note = [&cut](const QWidget* widget, const QString& text, int need, int room) {
+        cut.push_back(widget->objectName().toStdString() + " \"" + text.toStdString() +
+                      "\": needs " + std::to_string(need) + " px, has " + std::to_string(room));
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull()) {
+            continue;
+        }
+        const QRect room = label->contentsRect();
+        const int margins = 2 * label->margin() + qMax(label->indent(), 0);
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            if (need > label->height()) {
+                note(label, label->text(), need, label->height());
+            }
+        } else if (text_width(label, label->text()) > room.width() - margins) {
+            note(label, label->text(), text_width(label, label->text()), room.width() - margins);
+        }
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty()) {
+            continue;
+        }
+        const bool has_icon = !button->icon().isNull();
+        const int need =
+            text_width(button, button->text()) + (has_icon ? button->iconSize().width() + 4 : 0);
+        if (qobject_cast<QPushButton*>(button) != nullptr
+                ? need > room_of(button)
+                : button->sizeHint().width() > button->width()) {
+            note(button, button->text(), need, room_of(button));
+        }
+    }
+    return cut;
+}
+
+class TextsFitTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        install_program_translators(GetParam());
+        let_widths_grow_to_fit_texts(GetParam() != "en");
+    }
+    void TearDown() override {
+        install_program_translators("en");
+        let_widths_grow_to_fit_texts(false);
+    }
+};
+
+TEST_P(TextsFitTest, NoTextIsCutInAnyMode) {
+    RecordingRequests requests;
+    GUIMain gui(requests);
+    gui.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.window()));
+    gui.set_save_slot_table_data({{"slot_03", 1684591402.0, SlotStatus::mod},
+                                  {"slot_01", 1684591342.0, SlotStatus::orig},
+                                  {"slot_00", 0.0, SlotStatus::not_found, true},
+                                  {"slot_02", 0.0, SlotStatus::unreadable, true, "denied"}});
+    gui.update_slot_values(0, {SlotRowValues::State::read, "30.0 / 30.0", "999", "99999"});
+    gui.update_slot_values(1, {SlotRowValues::State::unreadable, "", "", ""});
+    gui.offer_reapply_of_undone_changes(true);
+    for (void (GUIMain::*enter)() :
+         {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
+          &GUIMain::enter_item_restore_mode}) {
+        (gui.*enter)();
+        QApplication::processEvents();
+        EXPECT_THAT(cut_texts(gui.window()), ::testing::IsEmpty());
+    }
+}
+
+std::vector<std::string> language_names() {
+    std::vector<std::string> names;
+    for (const ProgramLanguage::Language& language : ProgramLanguage::languages()) {
+        names.push_back(language.name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitTest, ::testing::ValuesIn(language_names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
+
+} // namespace
