@@ -20,6 +20,7 @@
 #include "gui_specific/application_style.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/outcome_window.h"
+#include "gui_specific/script_fonts.h"
 #include "i18n/program_translators.h"
 #include "shared/local_time.h"
 #include "shared/program_version.h"
@@ -227,8 +228,13 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previous_handler);
     speak_in_window(language);
     try {
-        Main controller([](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
-            return std::make_unique<GUIMain>(listener);
+        Main controller([&language](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
+            auto window = std::make_unique<GUIMain>(listener);
+            if (const std::string notice = ScriptFonts::missing_font_notice(language);
+                !notice.empty()) {
+                window->display_message_from_process("\n" + notice);
+            }
+            return window;
         });
         controller.run();
     } catch (const std::exception& error) {

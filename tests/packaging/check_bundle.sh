@@ -5,7 +5,8 @@
 #   1. under X11, on a virtual display of 1280x800 (the Steam Deck's screen): the window comes up
 #      with its title and fits the screen; every Qt library it loaded is the bundle's; a demo save
 #      opens through the window (driven from the keyboard) and, changed, makes the window ask
-#      about unwritten changes when it is closed;
+#      about unwritten changes when it is closed; started in Japanese, it draws with the
+#      system's CJK font;
 #   2. under a headless Wayland compositor: it runs on Qt's Wayland plugin, makes its window (the
 #      xdg-shell plugin is loaded for it) and runs until it is ended;
 # each time with nothing on its error output but the warnings listed below. Before those, it
@@ -177,6 +178,19 @@ close_window "$window_id"
 echo "X11: a demo save opened through the window; closing it asked about its unwritten changes"
 end_program X11
 check_error_output "$work/stderr" X11
+
+# In Japanese, whose characters the bundle draws with the system's font (fonts-noto-cjk).
+start_in_system DISPLAY="$DISPLAY" LANG=ja_JP.UTF-8
+window_id="$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)" || true
+[ -n "$window_id" ] || fail "the window did not come up in Japanese:
+$(cat "$work/stderr")"
+sleep 1
+[ -z "$shots" ] || grab "$window_id" "$shots/bundle_ja.png"
+grep -q '/NotoSansCJK\|/NotoSerifCJK' <<<"$(mapped_files)" ||
+    fail "in Japanese, no CJK font of the system is loaded"
+end_program "X11 in Japanese"
+check_error_output "$work/stderr" "X11 in Japanese"
+echo "X11 in Japanese: the window came up and draws with the system's CJK font"
 
 # 2. Wayland, on weston's headless back end, with no X display.
 unset DISPLAY

@@ -9,14 +9,15 @@ set -euo pipefail
 cache="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/brallowick}"
 
 # What every desktop system has: the libraries the bundle leaves out (see package-linux.sh),
-# Mesa's GL and EGL drivers, the X keyboard data and one font. No Qt.
+# Mesa's GL and EGL drivers, the X keyboard data, one font, and the font of Chinese, Japanese and
+# Korean that SteamOS and the desktops carry. No Qt.
 packages=(
     libc6 libstdc++6 libgcc-s1 zlib1g libexpat1
     libgl1 libglx0 libopengl0 libegl1 libglx-mesa0 libegl-mesa0 libgbm1 libdrm2
     libx11-6 libx11-xcb1 libxcb1 libxau6 libxdmcp6 libice6 libsm6
     libwayland-client0 libwayland-egl1
     libfontconfig1 libfreetype6 libharfbuzz0b libpng16-16 libglib2.0-0 libdbus-1-3
-    xkb-data fonts-dejavu-core
+    xkb-data fonts-dejavu-core fonts-noto-cjk
 )
 key="bookworm minbase ${packages[*]}"
 root="$cache/debian12-desktop-libs"
