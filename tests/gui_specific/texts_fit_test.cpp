@@ -36,8 +36,12 @@ int room_of(const QAbstractButton* button) {
 int text_width(const QWidget* widget, const QString& text) {
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
+        // A mnemonic's "&" and the spaces that end a line are not drawn.
         QString shown = line;
         shown.remove(QLatin1Char('&'));
+        while (shown.endsWith(QLatin1Char(' '))) {
+            shown.chop(1);
+        }
         widest = qMax(widest, widget->fontMetrics().horizontalAdvance(shown));
     }
     return widest;
