@@ -492,13 +492,13 @@ große Zahlen einzugeben</translation>
         <source>Enable
 fun-ruining</source>
         <translation>Spielverderber
-an</translation>
+einschalten</translation>
     </message>
     <message>
         <source>Disable
 fun-ruining</source>
         <translation>Spielverderber
-aus</translation>
+ausschalten</translation>
     </message>
     <message>
         <source>Save and discard options for the save data</source>

@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>The save that was open from %1 was closed: its file was replaced</source>
-        <translation>Se cerró la partida que estaba abierta de %1: su archivo fue reemplazado</translation>
+        <translation>Se cerró la partida de %1 que estaba abierta: su archivo se reemplazó</translation>
     </message>
 </context>
 <context>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>Make the file writable, then try again: clear &quot;Read-only&quot; in its Properties in File Explorer, or, on a memory card, slide its lock switch off.</source>
-        <translation>Permite escribir en el archivo y vuelve a intentarlo: desmarca &quot;Solo lectura&quot; en sus Propiedades en el Explorador de archivos o, si está en una tarjeta de memoria, quita el bloqueo de su interruptor.</translation>
+        <translation>Permite escribir en el archivo y vuelve a intentarlo: desmarca &quot;Solo lectura&quot; en sus Propiedades en el Explorador de archivos o, si está en una tarjeta de memoria, desactiva su interruptor de bloqueo.</translation>
     </message>
     <message>
         <source>Make the file writable, then try again: give yourself permission to write it in its Properties in the file manager, or, on a memory card, slide its lock switch off.</source>
-        <translation>Permite escribir en el archivo y vuelve a intentarlo: date permiso de escritura en sus Propiedades en el gestor de archivos o, si está en una tarjeta de memoria, quita el bloqueo de su interruptor.</translation>
+        <translation>Permite escribir en el archivo y vuelve a intentarlo: date permiso de escritura en sus Propiedades en el gestor de archivos o, si está en una tarjeta de memoria, desactiva su interruptor de bloqueo.</translation>
     </message>
     <message>
         <source>Another program is using the file: close the emulator, then try again.</source>
@@ -448,7 +448,7 @@ carpeta</translation>
     <message>
         <source>Select an individual
 save file instead</source>
-        <translation>Elegir solo un
+        <translation>O elegir un solo
 archivo de guardado</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@ Esta app intentará:
     </message>
     <message>
         <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Usa este idioma en lugar del del sistema: %1.</translation>
+        <translation>  --language NAME  Usa este idioma en vez del idioma del sistema: %1.</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@ de escudos</translation>
     <name>SaveFileStore</name>
     <message>
         <source>the file kept changing while it was read (the game may be saving)</source>
-        <translation>el archivo cambiaba mientras se leía (puede que el juego esté guardando)</translation>
+        <translation>el archivo siguió cambiando mientras se leía (puede que el juego esté guardando)</translation>
     </message>
     <message>
         <source>the save file %1 was written since it was opened</source>
@@ -1407,11 +1407,11 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The search gave up on %1: it did not answer within %2 milliseconds; nothing in it was searched</source>
-        <translation>La búsqueda se saltó %1: no respondió en %2 milisegundos; no se buscó nada dentro</translation>
+        <translation>La búsqueda abandonó %1: no respondió en %2 milisegundos; no se buscó nada dentro</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
-        <translation>La búsqueda se saltó %1: ahí hay montada una carpeta de red o un sistema de archivos en espacio de usuario</translation>
+        <translation>La búsqueda omitió %1: ahí hay montado un recurso compartido de red o un sistema de archivos en espacio de usuario</translation>
     </message>
     <message>
         <source>To use save slots in it, choose it with &quot;Select new directory&quot;</source>
@@ -1472,7 +1472,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The remembered folder %1 is missing: is the SD card inserted, or was the folder moved?</source>
-        <translation>La carpeta recordada %1 no está: ¿está puesta la tarjeta SD o se movió la carpeta?</translation>
+        <translation>La carpeta recordada %1 no está: ¿está insertada la tarjeta SD o se movió la carpeta?</translation>
     </message>
     <message>
         <source>The remembered folder %1 is not a folder.</source>
@@ -1686,7 +1686,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>With %1 it shows the outcome in a small window as well, for the Steam Deck&apos;s Game Mode.</source>
-        <translation>Con %1 también muestra el resultado en una ventana pequeña, para el modo de juego de la Steam Deck.</translation>
+        <translation>Con %1 también muestra el resultado en una ventana pequeña, para el Modo de juego de la Steam Deck.</translation>
     </message>
     <message>
         <source>It ends with status %1 when it wrote, found nothing to change or only showed the changes, %2 when something failed, and %3 when the command line is wrong.</source>

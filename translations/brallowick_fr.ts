@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>Le jeu a sauvegardé %1 à %2, après l&apos;affichage de la liste des copies de secours</translation>
+        <translation>Le jeu a sauvegardé %1 le %2, après l&apos;affichage de la liste des copies de secours</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -174,7 +174,7 @@
     <message>
         <source>restored save data backed up as:
   %1</source>
-        <translation>données restaurées copiées sous le nom&#xa0;:
+        <translation>données restaurées gardées en copie de secours sous le nom&#xa0;:
   %1</translation>
     </message>
     <message>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>Make the file writable, then try again: clear &quot;Read-only&quot; in its Properties in File Explorer, or, on a memory card, slide its lock switch off.</source>
-        <translation>Rendez le fichier modifiable, puis réessayez&#xa0;: décochez «&#xa0;Lecture seule&#xa0;» dans ses Propriétés, dans l&apos;Explorateur de fichiers ou, sur une carte mémoire, déverrouillez son interrupteur de protection.</translation>
+        <translation>Rendez le fichier modifiable, puis réessayez&#xa0;: dans l&apos;Explorateur de fichiers, décochez «&#xa0;Lecture seule&#xa0;» dans ses Propriétés ou, sur une carte mémoire, déverrouillez son interrupteur de protection.</translation>
     </message>
     <message>
         <source>Make the file writable, then try again: give yourself permission to write it in its Properties in the file manager, or, on a memory card, slide its lock switch off.</source>
-        <translation>Rendez le fichier modifiable, puis réessayez&#xa0;: donnez-vous le droit d&apos;écriture dans ses Propriétés, dans le gestionnaire de fichiers ou, sur une carte mémoire, déverrouillez son interrupteur de protection.</translation>
+        <translation>Rendez le fichier modifiable, puis réessayez&#xa0;: dans le gestionnaire de fichiers, donnez-vous le droit d&apos;écriture dans ses Propriétés ou, sur une carte mémoire, déverrouillez son interrupteur de protection.</translation>
     </message>
     <message>
         <source>Another program is using the file: close the emulator, then try again.</source>
@@ -419,7 +419,7 @@
         <source>Select or confirm the parent directory that contains your TOTK save slots.
 This directory is inside your emulator&apos;s directories. Click &quot;Info about 
 selecting the directory&quot; for more information.</source>
-        <translation>Choisissez ou confirmez le dossier parent qui contient vos emplacements de sauvegarde TOTK.
+        <translation>Choisissez ou confirmez le dossier parent qui contient vos emplacements de sauvegarde de TOTK.
 Ce dossier se trouve parmi les dossiers de votre émulateur. Cliquez sur
 «&#xa0;Aide pour choisir le dossier&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -508,7 +508,7 @@ mode rabat-joie</translation>
         <source>Write changes
 to save file</source>
         <translation>Écrire les modifications
-dans le fichier de sauvegarde</translation>
+dans la sauvegarde</translation>
     </message>
     <message>
         <source>Discard changes
@@ -755,11 +755,11 @@ Les écrire maintenant, les abandonner ou rester dans le programme&#xa0;?</trans
     <name>HelpTexts</name>
     <message>
         <source>Info about selecting the parent directory of the TOTK save slots</source>
-        <translation>Aide pour choisir le dossier parent des emplacements de sauvegarde TOTK</translation>
+        <translation>Aide pour choisir le dossier parent des emplacements de sauvegarde de TOTK</translation>
     </message>
     <message>
         <source>The parent directory of the TOTK save slots will have subdirectories named: %1, %2, %3, etc</source>
-        <translation>Le dossier parent des emplacements de sauvegarde TOTK contient des sous-dossiers nommés %1, %2, %3, etc.</translation>
+        <translation>Le dossier parent des emplacements de sauvegarde de TOTK contient des sous-dossiers nommés %1, %2, %3, etc.</translation>
     </message>
     <message>
         <source>You will probably need the ability to &quot;view hidden items&quot; in your Windows settings.</source>
@@ -775,7 +775,7 @@ Les écrire maintenant, les abandonner ou rester dans le programme&#xa0;?</trans
     </message>
     <message>
         <source>Your emulator might duplicate the parent directory of the TOTK save slots with the first named &quot;%1&quot; and the other named &quot;%2&quot;.</source>
-        <translation>Il se peut que votre émulateur ait le dossier parent des emplacements TOTK en double, l&apos;un nommé «&#xa0;%1&#xa0;» et l&apos;autre «&#xa0;%2&#xa0;».</translation>
+        <translation>Il se peut que votre émulateur ait le dossier parent des emplacements de TOTK en double, l&apos;un nommé «&#xa0;%1&#xa0;» et l&apos;autre «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>In our tests, using this directory worked:
@@ -789,7 +789,7 @@ mais celui-ci n&apos;a pas fonctionné&#xa0;:
     </message>
     <message>
         <source>The next dialog will ask you to select the parent directory that contains the TOTK save slots. %1</source>
-        <translation>La fenêtre suivante va vous demander de choisir le dossier parent qui contient les emplacements de sauvegarde TOTK. %1</translation>
+        <translation>La fenêtre suivante va vous demander de choisir le dossier parent qui contient les emplacements de sauvegarde de TOTK. %1</translation>
     </message>
     <message>
         <source>Select directory that contains the save slots. Example path: %1</source>
@@ -947,7 +947,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Les modifications écrites par ce programme dans %1 à %2 n&apos;ont pas tenu&#xa0;: le jeu a sauvegardé par-dessus à %3</translation>
+        <translation>Les modifications écrites par ce programme dans %1 le %2 n&apos;ont pas tenu&#xa0;: le jeu a sauvegardé par-dessus le %3</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -987,7 +987,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>Réappliquer les modifications écrites par ce programme à %1, que la sauvegarde du jeu a annulées&#xa0;?</translation>
+        <translation>Réappliquer les modifications écrites par ce programme le %1, que la sauvegarde du jeu a annulées&#xa0;?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1047,11 +1047,11 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>The game saved this slot at %1, after it was opened</source>
-        <translation>Le jeu a sauvegardé cet emplacement à %1, après son ouverture</translation>
+        <translation>Le jeu a sauvegardé cet emplacement le %1, après son ouverture</translation>
     </message>
     <message>
         <source>The game saved this save file at %1, after it was opened</source>
-        <translation>Le jeu a sauvegardé ce fichier de sauvegarde à %1, après son ouverture</translation>
+        <translation>Le jeu a sauvegardé ce fichier de sauvegarde le %1, après son ouverture</translation>
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
@@ -1275,23 +1275,23 @@ des boucliers</translation>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
-        <translation>Solidité de toutes les épées restaurée à au moins %1</translation>
+        <translation>Solidité de toutes les épées restaurée au moins à %1</translation>
     </message>
     <message>
         <source>Restored durability of all bows to at least: %1</source>
-        <translation>Solidité de tous les arcs restaurée à au moins %1</translation>
+        <translation>Solidité de tous les arcs restaurée au moins à %1</translation>
     </message>
     <message>
         <source>Restored durability of all shields to at least: %1</source>
-        <translation>Solidité de tous les boucliers restaurée à au moins %1</translation>
+        <translation>Solidité de tous les boucliers restaurée au moins à %1</translation>
     </message>
     <message>
         <source>Refilled all materials to at least: %1</source>
-        <translation>Tous les matériaux remplis à au moins %1</translation>
+        <translation>Tous les matériaux remplis au moins à %1</translation>
     </message>
     <message>
         <source>Refilled all z-devices to at least: %1</source>
-        <translation>Tous les artefacts soneaus remplis à au moins %1</translation>
+        <translation>Tous les artefacts soneaus remplis au moins à %1</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@ des boucliers</translation>
     </message>
     <message>
         <source>Searching %1  (%2 entries seen)</source>
-        <translation>Recherche dans %1  (%2 éléments vus)</translation>
+        <translation>Recherche dans %1  (%2 éléments examinés)</translation>
     </message>
     <message>
         <source>No save slots were found in: %1</source>
@@ -1618,7 +1618,7 @@ Choisir un dossier où chercher&#xa0;?</translation>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>Le jeu a sauvegardé %1 à %2, après sa lecture&#xa0;; rien n&apos;a été écrit.</translation>
+        <translation>Le jeu a sauvegardé %1 le %2, après sa lecture&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
@@ -1834,7 +1834,7 @@ Choisir un dossier où chercher&#xa0;?</translation>
     <message>
         <source>modified save data backed up as:
   %1</source>
-        <translation>sauvegarde modifiée copiée sous le nom&#xa0;:
+        <translation>sauvegarde modifiée gardée en copie de secours sous le nom&#xa0;:
   %1</translation>
     </message>
     <message>

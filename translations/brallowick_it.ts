@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Keeping the language...</source>
-        <translation>Salvataggio della lingua...</translation>
+        <translation>Memorizzazione della lingua...</translation>
     </message>
     <message>
         <source>The language could not be kept:</source>
-        <translation>Non è stato possibile salvare la lingua:</translation>
+        <translation>Non è stato possibile memorizzare la lingua:</translation>
     </message>
     <message>
         <source>From the next start, the program speaks the system&apos;s language.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>Il gioco ha salvato %1 alle %2, dopo che i backup sono stati elencati</translation>
+        <translation>Il gioco ha salvato %1 il %2, dopo che i backup sono stati elencati</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Open the backups again to restore over it</source>
-        <translation>Riapri i backup per ripristinare sopra di esso</translation>
+        <translation>Riapri i backup per ripristinarne uno al suo posto</translation>
     </message>
     <message>
         <source>Restoring the backup failed</source>
@@ -174,7 +174,7 @@
     <message>
         <source>restored save data backed up as:
   %1</source>
-        <translation>dati ripristinati copiati come:
+        <translation>copia di backup dei dati ripristinati:
   %1</translation>
     </message>
     <message>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Try again; if it keeps failing, check that the drive is connected and working.</source>
-        <translation>Riprova; se continua a non riuscire, controlla che il disco sia collegato e funzionante.</translation>
+        <translation>Riprova; se il problema persiste, controlla che il disco sia collegato e funzionante.</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@
         <source>Select or confirm the parent directory that contains your TOTK save slots.
 This directory is inside your emulator&apos;s directories. Click &quot;Info about 
 selecting the directory&quot; for more information.</source>
-        <translation>Scegli o conferma la cartella principale che contiene i tuoi slot di salvataggio di TOTK.
+        <translation>Scegli o conferma la cartella che contiene i tuoi slot di salvataggio di TOTK.
 Questa cartella si trova tra le cartelle del tuo emulatore. Clicca su
 &quot;Info sulla scelta della cartella&quot; per saperne di più.</translation>
     </message>
@@ -599,7 +599,7 @@ Di solito puoi ignorare il nome dello slot e cliccare semplicemente su &quot;Apr
     </message>
     <message>
         <source>none</source>
-        <translation>nessuno</translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>reading...</source>
@@ -755,11 +755,11 @@ Vuoi scriverle ora, scartarle o restare nel programma?</translation>
     <name>HelpTexts</name>
     <message>
         <source>Info about selecting the parent directory of the TOTK save slots</source>
-        <translation>Info sulla scelta della cartella principale degli slot di salvataggio di TOTK</translation>
+        <translation>Info sulla scelta della cartella che contiene gli slot di salvataggio di TOTK</translation>
     </message>
     <message>
         <source>The parent directory of the TOTK save slots will have subdirectories named: %1, %2, %3, etc</source>
-        <translation>La cartella principale degli slot di salvataggio di TOTK contiene sottocartelle chiamate %1, %2, %3 ecc.</translation>
+        <translation>La cartella che contiene gli slot di salvataggio di TOTK ha sottocartelle chiamate %1, %2, %3 ecc.</translation>
     </message>
     <message>
         <source>You will probably need the ability to &quot;view hidden items&quot; in your Windows settings.</source>
@@ -775,7 +775,7 @@ Vuoi scriverle ora, scartarle o restare nel programma?</translation>
     </message>
     <message>
         <source>Your emulator might duplicate the parent directory of the TOTK save slots with the first named &quot;%1&quot; and the other named &quot;%2&quot;.</source>
-        <translation>Il tuo emulatore potrebbe avere la cartella principale degli slot di TOTK in doppio, una chiamata &quot;%1&quot; e l&apos;altra &quot;%2&quot;.</translation>
+        <translation>Il tuo emulatore potrebbe avere in doppio la cartella che contiene gli slot di TOTK, una chiamata &quot;%1&quot; e l&apos;altra &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>In our tests, using this directory worked:
@@ -789,7 +789,7 @@ mentre questa non ha funzionato:
     </message>
     <message>
         <source>The next dialog will ask you to select the parent directory that contains the TOTK save slots. %1</source>
-        <translation>La prossima finestra ti chiederà di scegliere la cartella principale che contiene gli slot di salvataggio di TOTK. %1</translation>
+        <translation>La prossima finestra ti chiederà di scegliere la cartella che contiene gli slot di salvataggio di TOTK. %1</translation>
     </message>
     <message>
         <source>Select directory that contains the save slots. Example path: %1</source>
@@ -947,7 +947,7 @@ Questo programma proverà a:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Le modifiche scritte da questo programma in %1 alle %2 non sono rimaste: il gioco ci ha salvato sopra alle %3</translation>
+        <translation>Le modifiche scritte da questo programma in %1 il %2 non sono rimaste: il gioco ci ha salvato sopra il %3</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -987,7 +987,7 @@ Questo programma proverà a:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>Riapplicare le modifiche scritte da questo programma alle %1, annullate dal salvataggio del gioco?</translation>
+        <translation>Riapplicare le modifiche scritte da questo programma il %1, annullate dal salvataggio del gioco?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1047,11 +1047,11 @@ Questo programma proverà a:
     </message>
     <message>
         <source>The game saved this slot at %1, after it was opened</source>
-        <translation>Il gioco ha salvato questo slot alle %1, dopo che era stato aperto</translation>
+        <translation>Il gioco ha salvato questo slot il %1, dopo che era stato aperto</translation>
     </message>
     <message>
         <source>The game saved this save file at %1, after it was opened</source>
-        <translation>Il gioco ha salvato questo file di salvataggio alle %1, dopo che era stato aperto</translation>
+        <translation>Il gioco ha salvato questo file di salvataggio il %1, dopo che era stato aperto</translation>
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
@@ -1618,7 +1618,7 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>Il gioco ha salvato %1 alle %2, dopo la lettura; non è stato scritto nulla.</translation>
+        <translation>Il gioco ha salvato %1 il %2, dopo la lettura; non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
@@ -1834,7 +1834,7 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     <message>
         <source>modified save data backed up as:
   %1</source>
-        <translation>salvataggio modificato copiato come:
+        <translation>copia di backup del salvataggio modificato:
   %1</translation>
     </message>
     <message>
@@ -1849,11 +1849,11 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the game&apos;s save it replaced.</source>
-        <translation>Per annullare questa scrittura, clicca su &quot;Backup...&quot; di %1 nella tabella degli slot e ripristina %2, il salvataggio del gioco che ha sostituito.</translation>
+        <translation>Per annullare questa scrittura, clicca su &quot;Backup...&quot; di %1 nella tabella degli slot e ripristina %2, il salvataggio del gioco che è stato sostituito.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the save it replaced; the game&apos;s own saves are the %3 backups there.</source>
-        <translation>Per annullare questa scrittura, clicca su &quot;Backup...&quot; di %1 nella tabella degli slot e ripristina %2, il salvataggio che ha sostituito; i salvataggi fatti dal gioco stesso sono lì i backup %3.</translation>
+        <translation>Per annullare questa scrittura, clicca su &quot;Backup...&quot; di %1 nella tabella degli slot e ripristina %2, il salvataggio che è stato sostituito; i salvataggi fatti dal gioco stesso sono lì i backup %3.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore the backup listed after %2.</source>

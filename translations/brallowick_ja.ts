@@ -430,8 +430,8 @@ selecting the directory&quot; for more information.</source>
     <message>
         <source>Confirm directory
 and continue</source>
-        <translation>フォルダーを確定して
-続ける</translation>
+        <translation>フォルダーを
+確定して続ける</translation>
     </message>
     <message>
         <source>Info about selecting
@@ -442,8 +442,8 @@ the directory</source>
     <message>
         <source>Select new
 directory</source>
-        <translation>別のフォルダーを
-選ぶ</translation>
+        <translation>フォルダーを
+選び直す</translation>
     </message>
     <message>
         <source>Select an individual
@@ -513,8 +513,8 @@ to save file</source>
     <message>
         <source>Discard changes
 and go back</source>
-        <translation>変更を破棄して
-戻る</translation>
+        <translation>変更を
+破棄して戻る</translation>
     </message>
     <message>
         <source>Discard changes and
@@ -544,7 +544,7 @@ changes again</source>
     </message>
     <message>
         <source>About</source>
-        <translation>このプログラムについて</translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
@@ -571,7 +571,7 @@ Typically, you can ignore the slot name and just &quot;Open save file from newes
     </message>
     <message>
         <source>Modified by</source>
-        <translation>更新元</translation>
+        <translation>更新者</translation>
     </message>
     <message>
         <source>Hearts</source>
@@ -622,8 +622,8 @@ from newest slot</source>
     <message>
         <source>Go back to directory
 selection</source>
-        <translation>フォルダーの選択に
-戻る</translation>
+        <translation>フォルダーの
+選択に戻る</translation>
     </message>
     <message>
         <source>Enable opening
@@ -808,7 +808,7 @@ This app will attempt to:
 - Delete older backup files in some cases</source>
         <translation>このようなツールを使うと、データが失われる危険が常にあります。このアプリを使うことで、データが失われた場合の責任を負うことに同意したものとみなします。
 
-このアプリは次のことを行います:
+このアプリは次のことを試みます:
 - 現在のセーブファイルのバックアップを作成する
 - 新しいセーブファイルを書き込む
 - 場合によって、古いバックアップファイルを削除する</translation>
@@ -1246,7 +1246,7 @@ durability</source>
     </message>
     <message>
         <source>Lowered hearts from: %1 to: %2</source>
-        <translation>ハートを下げました: %1 → %2</translation>
+        <translation>ハートを減らしました: %1 → %2</translation>
     </message>
     <message>
         <source>Refilled arrows from: %1 to: %2</source>
@@ -1342,7 +1342,7 @@ durability</source>
     <name>SaveSearch</name>
     <message>
         <source>Click &quot;Info about selecting the directory&quot; to learn where to find them, then &quot;Select new directory&quot;</source>
-        <translation>場所を調べるには「フォルダーの選び方」をクリックし、その後「別のフォルダーを選ぶ」をクリックしてください</translation>
+        <translation>場所を調べるには「フォルダーの選び方」をクリックし、その後「フォルダーを選び直す」をクリックしてください</translation>
     </message>
     <message>
         <source>Searching for save slots...</source>
@@ -1390,7 +1390,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>To find them, click &quot;Find save slots automatically&quot; and search a folder of your choice, or choose the folder with &quot;Select new directory&quot;; &quot;Info about selecting the directory&quot; tells where the emulator keeps them.</source>
-        <translation>見つけるには、「セーブスロットを自動で探す」をクリックして好きなフォルダーを検索するか、「別のフォルダーを選ぶ」でフォルダーを選んでください。エミュレーターの保存場所は「フォルダーの選び方」で確認できます。</translation>
+        <translation>見つけるには、「セーブスロットを自動で探す」をクリックして好きなフォルダーを検索するか、「フォルダーを選び直す」でフォルダーを選んでください。エミュレーターの保存場所は「フォルダーの選び方」で確認できます。</translation>
     </message>
     <message>
         <source>%1 directories with save slots were found; the one with the newest save is shown. Click &quot;Find save slots automatically&quot; to choose another</source>
@@ -1414,7 +1414,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>To use save slots in it, choose it with &quot;Select new directory&quot;</source>
-        <translation>その中のセーブスロットを使うには、「別のフォルダーを選ぶ」で選んでください</translation>
+        <translation>その中のセーブスロットを使うには、「フォルダーを選び直す」で選んでください</translation>
     </message>
     <message numerus="yes">
         <source>no save yet, %n slot(s)</source>

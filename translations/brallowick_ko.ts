@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Restore %1 to its backup of %2?</source>
-        <translation>%1을(를) %2 백업으로 복원할까요?</translation>
+        <translation>%1을(를) %2 백업으로 복원하시겠습니까?</translation>
     </message>
     <message>
         <source>The current %1 (%2) is kept among the backups first, so this restore can be undone the same way.</source>
@@ -204,7 +204,7 @@
     <name>ButtonShowHide</name>
     <message>
         <source>Show</source>
-        <translation>표시</translation>
+        <translation>보이기</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>%2에 대한 디스크의 응답을 %1초째 기다리고 있습니다. 어느 쪽이든 세이브 파일은 손상되지 않습니다. 파일은 한 번에 교체되므로 이전 세이브 데이터와 새 세이브 데이터 중 하나가 들어 있으며, 옆에 남은 것은 다음 기록 때 삭제됩니다. 그래도 프로그램을 닫을까요?</translation>
+        <translation>%2에 대한 디스크의 응답을 %1초째 기다리고 있습니다. 어느 쪽이든 세이브 파일은 손상되지 않습니다. 파일은 한 번에 교체되므로 이전 세이브 데이터와 새 세이브 데이터 중 하나가 들어 있으며, 옆에 남은 것은 다음 기록 때 삭제됩니다. 그래도 프로그램을 닫으시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@ to save file</source>
     <message>
         <source>Discard changes
 and go back</source>
-        <translation>변경 사항을 버리고
-돌아가기</translation>
+        <translation>변경 사항을
+버리고 돌아가기</translation>
     </message>
     <message>
         <source>Discard changes and
@@ -571,7 +571,7 @@ Typically, you can ignore the slot name and just &quot;Open save file from newes
     </message>
     <message>
         <source>Modified by</source>
-        <translation>수정한 곳</translation>
+        <translation>수정 주체</translation>
     </message>
     <message>
         <source>Hearts</source>
@@ -628,14 +628,14 @@ selection</source>
     <message>
         <source>Enable opening
 from older slots</source>
-        <translation>이전 슬롯 열기
-켜기</translation>
+        <translation>이전 슬롯
+열기 켜기</translation>
     </message>
     <message>
         <source>Disable opening
 from older slots</source>
-        <translation>이전 슬롯 열기
-끄기</translation>
+        <translation>이전 슬롯
+열기 끄기</translation>
     </message>
     <message>
         <source>Backups of the newest slot...</source>
@@ -724,7 +724,7 @@ Choose the directory to use:</source>
 Write them now, discard them, or stay in the program?</source>
         <translation>열린 세이브 데이터에 세이브 파일에 기록하지 않은 변경 사항이 있습니다.
 
-지금 기록할까요, 버릴까요, 아니면 프로그램에 머무를까요?</translation>
+지금 기록하시겠습니까, 버리시겠습니까, 아니면 프로그램에 머무르시겠습니까?</translation>
     </message>
     <message>
         <source>No save slots found</source>
@@ -947,7 +947,7 @@ This app will attempt to:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>이 프로그램이 %1에 기록한 변경 사항(%2)이 유지되지 않았습니다. %3에 게임이 그 위에 저장했습니다</translation>
+        <translation>이 프로그램이 %2에 %1에 기록한 변경 사항이 유지되지 않았습니다. 게임이 %3에 그 위에 저장했습니다</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -987,7 +987,7 @@ This app will attempt to:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>이 프로그램이 %1에 기록했지만 게임이 저장하면서 취소된 변경 사항을 다시 적용할까요?</translation>
+        <translation>이 프로그램이 %1에 기록했지만 게임이 저장하면서 취소된 변경 사항을 다시 적용하시겠습니까?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1246,7 +1246,7 @@ durability</source>
     </message>
     <message>
         <source>Lowered hearts from: %1 to: %2</source>
-        <translation>하트를 낮췄습니다: %1 → %2</translation>
+        <translation>하트를 줄였습니다: %1 → %2</translation>
     </message>
     <message>
         <source>Refilled arrows from: %1 to: %2</source>
@@ -1378,7 +1378,7 @@ Choose a folder to search?</source>
 
 포터블 에뮬레이터(프로그램 옆의 &quot;user&quot; 폴더에 데이터를 보관하는 에뮬레이터)를 사용한다면 그 폴더도 검색할 수 있습니다.
 
-검색할 폴더를 선택할까요?</translation>
+검색할 폴더를 선택하시겠습니까?</translation>
     </message>
     <message>
         <source>The chosen folder could not be searched</source>
@@ -1469,7 +1469,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 is missing: is the SD card inserted, or was the folder moved?</source>
-        <translation>기억된 폴더 %1이(가) 없습니다. SD 카드가 꽂혀 있나요? 폴더를 옮기지는 않았나요?</translation>
+        <translation>기억된 폴더 %1이(가) 없습니다. SD 카드가 꽂혀 있습니까? 아니면 폴더를 옮겼습니까?</translation>
     </message>
     <message>
         <source>The remembered folder %1 is not a folder.</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>De game heeft %1 om %2 opgeslagen, nadat de lijst met back-ups was gelezen</translation>
+        <translation>De game heeft %1 op %2 opgeslagen, nadat de lijst met back-ups was gelezen</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -215,7 +215,7 @@
     <name>ByteData</name>
     <message>
         <source>the requested byte pattern was found more than once</source>
-        <translation>het gezochte bytepatroon is meer dan eens gevonden</translation>
+        <translation>het gezochte bytepatroon is meer dan één keer gevonden</translation>
     </message>
     <message>
         <source>the requested byte pattern was not found</source>
@@ -484,7 +484,7 @@ om je avontuur authentieker te houden.</translation>
         <source>Enable/disable the
 fun-ruining option to
 enter large numbers</source>
-        <translation>Spelbreker-optie
+        <translation>Spelbrekeroptie
 aan/uit zetten om grote
 getallen in te voeren</translation>
     </message>
@@ -947,7 +947,7 @@ Deze app zal proberen om:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>De wijzigingen die dit programma om %2 naar %1 schreef, zijn niet blijven staan: de game heeft er om %3 overheen opgeslagen</translation>
+        <translation>De wijzigingen die dit programma op %2 naar %1 schreef, zijn niet blijven staan: de game heeft er op %3 overheen opgeslagen</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -987,7 +987,7 @@ Deze app zal proberen om:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>De wijzigingen die dit programma om %1 schreef en die door het opslaan van de game ongedaan zijn gemaakt, opnieuw toepassen?</translation>
+        <translation>De wijzigingen die dit programma op %1 schreef en die door het opslaan van de game ongedaan zijn gemaakt, opnieuw toepassen?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1047,11 +1047,11 @@ Deze app zal proberen om:
     </message>
     <message>
         <source>The game saved this slot at %1, after it was opened</source>
-        <translation>De game heeft dit slot om %1 opgeslagen, nadat het was geopend</translation>
+        <translation>De game heeft dit slot op %1 opgeslagen, nadat het was geopend</translation>
     </message>
     <message>
         <source>The game saved this save file at %1, after it was opened</source>
-        <translation>De game heeft dit savebestand om %1 opgeslagen, nadat het was geopend</translation>
+        <translation>De game heeft dit savebestand op %1 opgeslagen, nadat het was geopend</translation>
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
@@ -1321,11 +1321,11 @@ herstellen</translation>
     </message>
     <message>
         <source>material quantity is out of range: %1</source>
-        <translation>aantal materialen valt buiten het bereik: %1</translation>
+        <translation>aantal van een materiaal valt buiten het bereik: %1</translation>
     </message>
     <message>
         <source>zonai device quantity is out of range: %1</source>
-        <translation>aantal Zonai-apparaten valt buiten het bereik: %1</translation>
+        <translation>aantal van een Zonai-apparaat valt buiten het bereik: %1</translation>
     </message>
 </context>
 <context>
@@ -1484,7 +1484,7 @@ Een map kiezen om te doorzoeken?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>De onthouden map %1 mag niet worden gelezen: %2</translation>
+        <translation>Je hebt geen leesrechten voor de onthouden map %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1528,7 +1528,7 @@ Een map kiezen om te doorzoeken?</translation>
     </message>
     <message>
         <source>Save slots that could not be read are shown as such in the slot table</source>
-        <translation>Saveslots die niet konden worden gelezen, staan als zodanig in de slottabel</translation>
+        <translation>Saveslots die niet konden worden gelezen, worden in de slottabel zo aangegeven</translation>
     </message>
     <message>
         <source>Save slot table refreshed</source>
@@ -1618,7 +1618,7 @@ Een map kiezen om te doorzoeken?</translation>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>De game heeft %1 om %2 opgeslagen, nadat het was gelezen; er is niets weggeschreven.</translation>
+        <translation>De game heeft %1 op %2 opgeslagen, nadat het was gelezen; er is niets weggeschreven.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
@@ -1678,7 +1678,7 @@ Een map kiezen om te doorzoeken?</translation>
     </message>
     <message>
         <source>KIND is %1; without N, arrows are raised to %2, rupees to %3, materials to %4 and zonai devices to %5.</source>
-        <translation>KIND is %1; zonder N worden pijlen verhoogd naar %2, roepies naar %3, materialen naar %4 en Zonai-apparaten naar %5.</translation>
+        <translation>KIND (de soort) is %1; zonder N worden pijlen verhoogd naar %2, roepies naar %3, materialen naar %4 en Zonai-apparaten naar %5.</translation>
     </message>
     <message>
         <source>It changes the newest slot of the remembered folder, or the slot named by %1 in the folder named by %2; without %3 it only shows what would change, and with %3 it writes with the same backups as the window.</source>

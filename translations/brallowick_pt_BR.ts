@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Language (from the next start):</source>
-        <translation>Idioma (a partir da próxima abertura):</translation>
+        <translation>Idioma (a partir da próxima inicialização):</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>From the next start, the program speaks the system&apos;s language.</source>
-        <translation>A partir da próxima abertura, o programa vai usar o idioma do sistema.</translation>
+        <translation>A partir da próxima inicialização, o programa vai usar o idioma do sistema.</translation>
     </message>
     <message>
         <source>From the next start, the program speaks %1.</source>
-        <translation>A partir da próxima abertura, o programa vai usar este idioma: %1.</translation>
+        <translation>A partir da próxima inicialização, o programa vai usar este idioma: %1.</translation>
     </message>
     <message>
         <source>Version %1.</source>
@@ -169,12 +169,12 @@
     </message>
     <message>
         <source>current save file was written by this app; its %1 copy keeps it</source>
-        <translation>o arquivo de save atual foi gravado por este app; a cópia %1 dele o guarda</translation>
+        <translation>o arquivo de save atual foi gravado por este app; a cópia %1 dele já o preserva</translation>
     </message>
     <message>
         <source>restored save data backed up as:
   %1</source>
-        <translation>backup dos dados restaurados salvo como:
+        <translation>backup dos dados restaurados gravado como:
   %1</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>The save that was open from %1 was closed: its file was replaced</source>
-        <translation>O save que estava aberto de %1 foi fechado: o arquivo dele foi substituído</translation>
+        <translation>O save de %1 que estava aberto foi fechado: o arquivo dele foi substituído</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>A gravação está esperando há %1 segundos o disco responder sobre %2. O arquivo de save fica íntegro de qualquer forma: ele é substituído de uma vez só, então contém o save antigo ou o novo, e a próxima gravação apaga o que sobrar ao lado dele. Fechar o programa mesmo assim?</translation>
+        <translation>A gravação está esperando há %1 segundos que o disco responda sobre %2. O arquivo de save fica íntegro de qualquer forma: ele é substituído de uma vez só, então contém o save antigo ou o novo, e a próxima gravação apaga o que sobrar ao lado dele. Fechar o programa mesmo assim?</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>The folder of save slots you choose is remembered in the file %1 of the folder the program was started from where that file is there, and otherwise in %2.</source>
-        <translation>A pasta de slots que você escolher fica guardada no arquivo %1 da pasta de onde o programa foi aberto, se esse arquivo estiver lá, e senão em %2.</translation>
+        <translation>A pasta de slots que você escolher fica guardada no arquivo %1 da pasta de onde o programa foi aberto, se esse arquivo estiver lá, e, caso contrário, em %2.</translation>
     </message>
     <message>
         <source>Started from this folder, the program uses %1.</source>
@@ -448,7 +448,7 @@ pasta</translation>
     <message>
         <source>Select an individual
 save file instead</source>
-        <translation>Escolher um único
+        <translation>Ou escolher um único
 arquivo de save</translation>
     </message>
     <message>
@@ -947,7 +947,7 @@ Este app vai tentar:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>As alterações gravadas por este programa em %1 (%2) não ficaram: o jogo salvou por cima delas em %3</translation>
+        <translation>As alterações gravadas por este programa em %1 (%2) não foram mantidas: o jogo salvou por cima delas em %3</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -991,7 +991,7 @@ Este app vai tentar:
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
-        <translation>Elas são feitas no save aberto aqui; nada é gravado até você gravar.</translation>
+        <translation>Elas são feitas no save aberto aqui; nada é gravado até que você grave.</translation>
     </message>
     <message>
         <source>value error: %1</source>
@@ -1332,7 +1332,7 @@ dos escudos</translation>
     <name>SaveFileStore</name>
     <message>
         <source>the file kept changing while it was read (the game may be saving)</source>
-        <translation>o arquivo mudou enquanto era lido (o jogo pode estar salvando)</translation>
+        <translation>o arquivo continuou mudando enquanto era lido (o jogo pode estar salvando)</translation>
     </message>
     <message>
         <source>the save file %1 was written since it was opened</source>
@@ -1411,7 +1411,7 @@ Escolher uma pasta para procurar?</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
-        <translation>A busca pulou %1: há uma pasta de rede ou um sistema de arquivos em espaço de usuário montado ali</translation>
+        <translation>A busca pulou %1: há um compartilhamento de rede ou um sistema de arquivos em espaço de usuário montado ali</translation>
     </message>
     <message>
         <source>To use save slots in it, choose it with &quot;Select new directory&quot;</source>
@@ -1472,7 +1472,7 @@ Escolher uma pasta para procurar?</translation>
     </message>
     <message>
         <source>The remembered folder %1 is missing: is the SD card inserted, or was the folder moved?</source>
-        <translation>A pasta guardada %1 sumiu: o cartão SD está inserido, ou a pasta foi movida?</translation>
+        <translation>A pasta guardada %1 sumiu: o cartão SD está inserido ou a pasta foi movida?</translation>
     </message>
     <message>
         <source>The remembered folder %1 is not a folder.</source>
@@ -1508,7 +1508,7 @@ Escolher uma pasta para procurar?</translation>
     </message>
     <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
-        <translation>Não foi possível guardar a pasta dos slots de save para a próxima abertura</translation>
+        <translation>Não foi possível guardar a pasta dos slots de save para a próxima inicialização</translation>
     </message>
     <message>
         <source>Save slots found in: %1</source>
@@ -1834,7 +1834,7 @@ Escolher uma pasta para procurar?</translation>
     <message>
         <source>modified save data backed up as:
   %1</source>
-        <translation>backup dos dados modificados salvo como:
+        <translation>backup dos dados modificados gravado como:
   %1</translation>
     </message>
     <message>

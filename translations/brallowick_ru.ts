@@ -486,7 +486,7 @@ fun-ruining option to
 enter large numbers</source>
         <translation>Включить/выключить
 чит-режим для ввода
-больших чисел (убивает интерес)</translation>
+больших чисел</translation>
     </message>
     <message>
         <source>Enable
@@ -554,7 +554,7 @@ changes again</source>
 The game uses slot_00 to slot_05 in an order that is random to us.
 Typically, you can ignore the slot name and just &quot;Open save file from newest slot&quot;</source>
         <translation>Нажмите «Открыть сохранение из самого нового слота» или «Разрешить открытие старых слотов».
-Игра использует слоты от slot_00 до slot_05 в порядке, который нам неизвестен.
+Игра использует слоты от slot_00 до slot_05 в порядке, который кажется нам случайным.
 Обычно на имя слота можно не смотреть и просто нажать «Открыть сохранение из самого нового слота».</translation>
     </message>
     <message>
@@ -659,7 +659,7 @@ from older slots</source>
     </message>
     <message>
         <source>error interpreting status code</source>
-        <translation>неизвестный код состояния</translation>
+        <translation>ошибка разбора кода состояния</translation>
     </message>
     <message>
         <source>Open save file</source>
@@ -1327,7 +1327,7 @@ durability</source>
     </message>
     <message>
         <source>zonai device quantity is out of range: %1</source>
-        <translation>количество устройства зонаи вне допустимого диапазона: %1</translation>
+        <translation>количество устройств зонаи вне допустимого диапазона: %1</translation>
     </message>
 </context>
 <context>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Stay</source>
-        <translation>留下</translation>
+        <translation>留在程序中</translation>
     </message>
 </context>
 <context>

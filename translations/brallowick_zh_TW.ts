@@ -789,7 +789,7 @@ but using this directory did not work:
     </message>
     <message>
         <source>The next dialog will ask you to select the parent directory that contains the TOTK save slots. %1</source>
-        <translation>接下來的對話框會要求你選擇包含 TOTK 存檔欄位的上層資料夾。%1</translation>
+        <translation>接下來的對話方塊會要求你選擇包含 TOTK 存檔欄位的上層資料夾。%1</translation>
     </message>
     <message>
         <source>Select directory that contains the save slots. Example path: %1</source>
@@ -1274,23 +1274,23 @@ durability</source>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
-        <translation>已將所有劍的耐久度恢復至至少 %1</translation>
+        <translation>已將所有劍的耐久度恢復到至少 %1</translation>
     </message>
     <message>
         <source>Restored durability of all bows to at least: %1</source>
-        <translation>已將所有弓的耐久度恢復至至少 %1</translation>
+        <translation>已將所有弓的耐久度恢復到至少 %1</translation>
     </message>
     <message>
         <source>Restored durability of all shields to at least: %1</source>
-        <translation>已將所有盾牌的耐久度恢復至至少 %1</translation>
+        <translation>已將所有盾牌的耐久度恢復到至少 %1</translation>
     </message>
     <message>
         <source>Refilled all materials to at least: %1</source>
-        <translation>已將所有素材補滿至至少 %1 個</translation>
+        <translation>已將所有素材補到至少 %1 個</translation>
     </message>
     <message>
         <source>Refilled all z-devices to at least: %1</source>
-        <translation>已將所有左納烏裝置補滿至至少 %1 個</translation>
+        <translation>已將所有左納烏裝置補到至少 %1 個</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1406,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The search gave up on %1: it did not answer within %2 milliseconds; nothing in it was searched</source>
-        <translation>搜尋已略過 %1：它在 %2 毫秒內沒有回應；其中的內容都沒有被搜尋</translation>
+        <translation>搜尋放棄了 %1：它在 %2 毫秒內沒有回應；其中的內容都沒有被搜尋</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
