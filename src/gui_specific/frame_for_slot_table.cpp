@@ -1,5 +1,6 @@
 #include "gui_specific/frame_for_slot_table.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -206,11 +207,15 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
                                 QString(),
                                 QString()};
         slot_names.append(QString::fromStdString(entry.name));
-        for (std::size_t column = 0; column < column_widths.size(); ++column) {
-            column_widths[column] = std::max(
-                column_widths[column], length_in_characters(texts[static_cast<qsizetype>(column)]));
-        }
         row_texts.append(std::move(texts));
+    }
+    // The starting widths hold the English header; a translated one counts like the cells.
+    for (qsizetype i = widths_grow_to_fit_texts() ? 0 : 1; i < row_texts.size(); ++i) {
+        for (std::size_t column = 0; column < column_widths.size(); ++column) {
+            column_widths[column] =
+                std::max(column_widths[column],
+                         _characters_of(row_texts[i][static_cast<qsizetype>(column)]));
+        }
     }
 
     table_row_list.reserve(row_texts.size());
@@ -272,9 +277,19 @@ void FrameForSlotTable::display_slot_values(std::size_t index, const QStringList
     for (qsizetype k = 0; k < texts.size() && FIRST_VALUE_COLUMN + k < row->cells().size(); ++k) {
         const qsizetype column = FIRST_VALUE_COLUMN + k;
         row->cells()[column]->setText(texts[k]);
-        _widen_column(column, length_in_characters(texts[k]));
+        _widen_column(column, _characters_of(texts[k]));
     }
     _name_value_cells(row, slot_names[position - 1]);
+}
+
+int FrameForSlotTable::_characters_of(const QString& text) const {
+    const int count = length_in_characters(text);
+    if (!widths_grow_to_fit_texts()) {
+        return count;
+    }
+    const QFontMetrics metrics(frame_slot_table->font());
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    return std::max(count, (metrics.horizontalAdvance(text) + digit - 1) / digit);
 }
 
 void FrameForSlotTable::_widen_column(qsizetype column, int characters) {

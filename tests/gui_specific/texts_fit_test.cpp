@@ -1,5 +1,5 @@
 // In every language the program speaks, no label's or button's text is cut: each has the room
-// its text needs, in each of the window's three modes.
+// its text needs, in each of the window's three modes; and the slot table's columns stay in line.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +14,7 @@
 
 #include "gui_general/widget_sizing.h"
 #include "gui_specific/gui_main.h"
+#include "gui_specific/table_row_app_specific.h"
 #include "gui_support/recording_requests.h"
 #include "i18n/program_translators.h"
 #include "shared/program_language.h"
@@ -85,6 +86,26 @@ std::vector<std::string> cut_texts(QWidget* window) {
     return cut;
 }
 
+// The slot table's columns, where a cell grown for its text would push the rest of its row out
+// of line with the others: each row's cell of a column where the header's is, as wide.
+std::vector<std::string> columns_out_of_line(QWidget* window) {
+    std::vector<std::string> out_of_line;
+    const QList<TableRow*> rows = window->findChildren<TableRow*>();
+    for (const TableRow* row : rows) {
+        const QList<QLabel*>& header = rows.front()->cells();
+        for (qsizetype column = 0; column < row->cells().size() && column < header.size();
+             ++column) {
+            const QRect cell = row->cells()[column]->geometry();
+            const QRect head = header[column]->geometry();
+            if (cell.x() != head.x() || cell.width() != head.width()) {
+                out_of_line.push_back(row->cells()[column]->text().toStdString() + " under \"" +
+                                      header[column]->text().toStdString() + "\"");
+            }
+        }
+    }
+    return out_of_line;
+}
+
 class TextsFitTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -115,6 +136,7 @@ TEST_P(TextsFitTest, NoTextIsCutInAnyMode) {
         (gui.*enter)();
         QApplication::processEvents();
         EXPECT_THAT(cut_texts(gui.window()), ::testing::IsEmpty());
+        EXPECT_THAT(columns_out_of_line(gui.window()), ::testing::IsEmpty());
     }
 }
 
