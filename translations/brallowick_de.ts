@@ -872,8 +872,8 @@ Dieses Programm wird versuchen:
         <translation>%1: Das Programm spricht kein „%2“; es spricht %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Diese Sprache statt der des Systems sprechen: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Diese Sprache statt der des Systems sprechen: %1.</translation>
     </message>
 </context>
 <context>

@@ -872,8 +872,8 @@ Esta app intentará:
         <translation>%1: el programa no está disponible en &quot;%2&quot;; idiomas disponibles: %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Usa este idioma en vez del idioma del sistema: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Usa este idioma en vez del idioma del sistema: %1.</translation>
     </message>
 </context>
 <context>

@@ -872,8 +872,8 @@ Ce programme va tenter de&#xa0;:
         <translation>%1&#xa0;: le programme n&apos;est pas disponible en «&#xa0;%2&#xa0;»&#xa0;; langues disponibles&#xa0;: %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Utiliser cette langue au lieu de celle du système&#xa0;: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Utiliser cette langue au lieu de celle du système&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -872,8 +872,8 @@ Questo programma proverà a:
         <translation>%1: il programma non è disponibile in &quot;%2&quot;; lingue disponibili: %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Usa questa lingua invece di quella del sistema: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Usa questa lingua invece di quella del sistema: %1.</translation>
     </message>
 </context>
 <context>

@@ -872,8 +872,8 @@ This app will attempt to:
         <translation>%1: このプログラムは「%2」に対応していません。対応している言語: %3。</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  システムの言語の代わりに、この言語で表示します: %1。</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>システムの言語の代わりに、この言語で表示します: %1。</translation>
     </message>
 </context>
 <context>

@@ -872,8 +872,8 @@ This app will attempt to:
         <translation>%1: 이 프로그램은 &quot;%2&quot; 언어를 지원하지 않습니다. 지원 언어: %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  시스템 언어 대신 이 언어로 표시합니다: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>시스템 언어 대신 이 언어로 표시합니다: %1.</translation>
     </message>
 </context>
 <context>

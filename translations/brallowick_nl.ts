@@ -872,8 +872,8 @@ Deze app zal proberen om:
         <translation>%1: het programma spreekt geen “%2”; het spreekt %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Deze taal spreken in plaats van die van het systeem: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Deze taal spreken in plaats van die van het systeem: %1.</translation>
     </message>
 </context>
 <context>

@@ -872,8 +872,8 @@ Este app vai tentar:
         <translation>%1: o programa não está disponível em &quot;%2&quot;; idiomas disponíveis: %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Usa este idioma em vez do idioma do sistema: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Usa este idioma em vez do idioma do sistema: %1.</translation>
     </message>
 </context>
 <context>

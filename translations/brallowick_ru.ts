@@ -872,8 +872,8 @@ This app will attempt to:
         <translation>%1: языка «%2» в программе нет; доступны: %3.</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  Использовать этот язык вместо языка системы: %1.</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>Использовать этот язык вместо языка системы: %1.</translation>
     </message>
 </context>
 <context>

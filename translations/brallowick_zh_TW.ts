@@ -872,8 +872,8 @@ This app will attempt to:
         <translation>%1：程式不支援「%2」；支援的語言有：%3。</translation>
     </message>
     <message>
-        <source>  --language NAME  Speak this language instead of the system&apos;s: %1.</source>
-        <translation>  --language NAME  使用此語言而非系統語言：%1。</translation>
+        <source>Speak this language instead of the system&apos;s: %1.</source>
+        <translation>使用此語言而非系統語言：%1。</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@ std::string help_text() {
         text += "  " + names + help_sentence(option.description) + "\n";
     }
     // Taken out of the command line before it is read (app/language_option.h).
-    text += language_option_help() + "\n";
+    text += "      --language NAME  " + language_option_help() + "\n";
     text += "\n" + fill(help_sentence(HELP_REMEMBERED),
                         {std::string(REMEMBERED_FILE), std::string(REMEMBERED_FILE_IN_SETTINGS)});
     text += " " + fill(help_sentence(HELP_REMEMBERED_HERE), {remembered_file_here()}) + "\n";

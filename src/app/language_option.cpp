@@ -53,7 +53,6 @@ LanguageOption take_language_option(std::vector<std::string>& arguments) {
 }
 
 std::string language_option_help() {
-    return fill(translate("LanguageOption", "  --language NAME  Speak this language instead of the "
-                                            "system's: %1."),
+    return fill(translate("LanguageOption", "Speak this language instead of the system's: %1."),
                 {language_names()});
 }

@@ -17,5 +17,5 @@ struct LanguageOption {
 // Takes every --language option out of arguments (the last one counts).
 LanguageOption take_language_option(std::vector<std::string>& arguments);
 
-// The help's line for the option, without its line break.
+// The help's description of the option ("--language NAME" comes before it), one sentence.
 std::string language_option_help();

@@ -110,7 +110,8 @@ TEST(CommandLineHelp, ListsExactlyTheOptionsUnderstood) {
 TEST(CommandLineHelp, ListsTheLanguageOptionAfterTheVersion) {
     const std::string help = read_command_line({"--help"}).text;
     const std::size_t version = help.find("      --version  ");
-    const std::size_t language = help.find("\n" + language_option_help() + "\n");
+    const std::size_t language =
+        help.find("\n      --language NAME  " + language_option_help() + "\n");
     ASSERT_NE(version, std::string::npos) << help;
     ASSERT_NE(language, std::string::npos) << help;
     EXPECT_EQ(help.find('\n', version), language) << help;
