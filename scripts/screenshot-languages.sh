@@ -3,9 +3,12 @@
 # (the Steam Deck's), taken from the real program on a virtual display and driven from the
 # keyboard:
 #
-#   docs/screenshots/languages/<language>.png  directory selection, the slot table and an older
-#                                              demo slot opened with its swords restored, side
-#                                              by side (needs ImageMagick's montage)
+#   docs/screenshots/languages/<language>.png  directory selection, the slot table, an older
+#                                              demo slot opened with its swords restored and its
+#                                              hearts refilled, and the same after the write was
+#                                              accepted, side by side (ImageMagick's montage)
+#
+# The write is checked: the script fails when it did not happen in a language.
 #
 #     ./scripts/screenshot-languages.sh [build directory, default build/]
 #
@@ -70,10 +73,26 @@ for language in "${languages[@]}"; do
     sleep 1
     xdotool windowfocus --sync "$window_id"
     grab "$window_id" "$work/$language-1.png"
+    # The whole job: an older slot opened, its swords restored (the sword image is the first Tab)
+    # and its hearts refilled (the third Tab after it), then written: ten Tabs from the heart
+    # reach "Write changes to save file", and Return accepts the warning. The slot then holds one
+    # more .mod backup.
     open_older_demo_slot
-    # Back in the slot table first: the older slots' rows were shown before opening one.
     press Tab space
+    press Tab Tab Tab space
     grab "$window_id" "$work/$language-3.png"
+    written_before="$(ls "$slots"/slot_*/progress.*.mod 2>/dev/null | wc -l)"
+    press $(printf 'Tab %.0s' $(seq 1 10)) space
+    sleep 1
+    press Return
+    sleep 2
+    grab "$window_id" "$work/$language-4.png"
+    written_after="$(ls "$slots"/slot_*/progress.*.mod 2>/dev/null | wc -l)"
+    if [ "$written_after" -ne $((written_before + 1)) ]; then
+        echo "In $language, the write through the window did not happen:" >&2
+        cat "$run/program.log" >&2
+        exit 1
+    fi
     stop_program
     # The slot table again, from a fresh start, with opening from older slots on.
     (cd "$run" && HOME="$run" XDG_DATA_HOME= XDG_CONFIG_HOME= \
@@ -88,6 +107,6 @@ for language in "${languages[@]}"; do
     grab "$window_id" "$work/$language-2.png"
     stop_program
     montage "$work/$language-1.png" "$work/$language-2.png" "$work/$language-3.png" \
-        -tile 3x1 -geometry +4+4 -background '#808080' "$out_dir/$language.png"
+        "$work/$language-4.png" -tile 4x1 -geometry +4+4 -background '#808080' "$out_dir/$language.png"
     echo "wrote $out_dir/$language.png"
 done

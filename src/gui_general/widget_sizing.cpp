@@ -63,16 +63,16 @@ bool widths_grow_to_fit_texts() {
 }
 
 void set_width_in_characters(QWidget* widget, int characters) {
-    widget->setProperty(REQUESTED_WIDTH_PROPERTY, character_width(widget) * qMax(characters, 0));
+    widget->setProperty(REQUESTED_WIDTH_PROPERTY, qMax(characters, 0));
     widget->updateGeometry();
 }
 
 int requested_width(const QWidget* widget) {
-    const QVariant content_width = widget->property(REQUESTED_WIDTH_PROPERTY);
-    if (!content_width.isValid()) {
+    const QVariant characters = widget->property(REQUESTED_WIDTH_PROPERTY);
+    if (!characters.isValid()) {
         return -1;
     }
-    return width_for_content(widget, content_width.toInt());
+    return width_for_content(widget, character_width(widget) * characters.toInt());
 }
 
 void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines) {

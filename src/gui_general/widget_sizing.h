@@ -8,9 +8,11 @@ class QPlainTextEdit;
 void set_width_in_characters(QWidget* widget, int characters);
 void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines);
 
-// The content width in pixels that set_width_in_characters asked for (characters times the width
-// of the digit 0), kept on the widget.
-inline constexpr const char* REQUESTED_WIDTH_PROPERTY = "requested_width_px";
+// The width in characters that set_width_in_characters asked for, kept on the widget. It becomes
+// pixels (characters times the width of the digit 0) only when the width is asked for, with the
+// font the widget has then: a font set after the width (a style's, a system's own font for a
+// language) is counted.
+inline constexpr const char* REQUESTED_WIDTH_PROPERTY = "requested_width_characters";
 
 // The whole width of a widget whose width was set in characters: the content width with the
 // frame and margins its style adds; -1 when none was set. Grid placement gives the widget this

@@ -57,6 +57,18 @@ int length_in_characters(const QString& text) {
     return static_cast<int>(text.toUcs4().size());
 }
 
+// A cell's width in characters (each the width of the digit 0), as the columns count it: its
+// code points, or its drawn width in its own font when larger (a font whose letters are wider
+// than its digits; Chinese, Japanese and Korean characters).
+int characters_needed(QLabel* cell) {
+    // Measured in the font the cell is drawn with, which its style may set only when polished.
+    cell->ensurePolished();
+    const QFontMetrics metrics = cell->fontMetrics();
+    const int digit = qMax(metrics.horizontalAdvance(QLatin1Char('0')), 1);
+    return std::max(length_in_characters(cell->text()),
+                    (metrics.horizontalAdvance(cell->text()) + digit - 1) / digit);
+}
+
 } // namespace
 
 FrameForSlotTable::FrameForSlotTable(QWidget* parent, SlotTableListener& panel_listener)
@@ -209,12 +221,11 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         slot_names.append(QString::fromStdString(entry.name));
         row_texts.append(std::move(texts));
     }
-    // The starting widths hold the English header; a translated one counts like the cells.
-    for (qsizetype i = widths_grow_to_fit_texts() ? 0 : 1; i < row_texts.size(); ++i) {
+    for (qsizetype i = 1; i < row_texts.size(); ++i) {
         for (std::size_t column = 0; column < column_widths.size(); ++column) {
             column_widths[column] =
                 std::max(column_widths[column],
-                         _characters_of(row_texts[i][static_cast<qsizetype>(column)]));
+                         length_in_characters(row_texts[i][static_cast<qsizetype>(column)]));
         }
     }
 
@@ -223,6 +234,12 @@ void FrameForSlotTable::display_save_slot_table(const std::vector<SlotEntry>& ro
         auto* row = new TableRow(frame_slot_table, static_cast<int>(i) + 2, row_texts[i],
                                  column_widths, WIDTH_ADDITION);
         table_row_list.append(row);
+        // The starting widths hold the English header; a translated one counts like the cells.
+        if (i >= 1 || widths_grow_to_fit_texts()) {
+            for (qsizetype column = 0; column < row->cells().size(); ++column) {
+                _widen_column(column, characters_needed(row->cells()[column]));
+            }
+        }
         if (i >= 1) {
             _name_value_cells(row, slot_names[i - 1]);
         }
@@ -277,19 +294,9 @@ void FrameForSlotTable::display_slot_values(std::size_t index, const QStringList
     for (qsizetype k = 0; k < texts.size() && FIRST_VALUE_COLUMN + k < row->cells().size(); ++k) {
         const qsizetype column = FIRST_VALUE_COLUMN + k;
         row->cells()[column]->setText(texts[k]);
-        _widen_column(column, _characters_of(texts[k]));
+        _widen_column(column, characters_needed(row->cells()[column]));
     }
     _name_value_cells(row, slot_names[position - 1]);
-}
-
-int FrameForSlotTable::_characters_of(const QString& text) const {
-    const int count = length_in_characters(text);
-    if (!widths_grow_to_fit_texts()) {
-        return count;
-    }
-    const QFontMetrics metrics(frame_slot_table->font());
-    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
-    return std::max(count, (metrics.horizontalAdvance(text) + digit - 1) / digit);
 }
 
 void FrameForSlotTable::_widen_column(qsizetype column, int characters) {

@@ -64,9 +64,6 @@ private:
     // The buttons enable_save_controls switches, the rows' included.
     QList<QPushButton*> _save_controls() const;
     // Every row's cell of the column widens to the characters given when it is narrower.
-    // A text's width in characters (each the width of the digit 0), as the columns count it: its
-    // code points, or, where widths grow to fit translated texts, its drawn width when larger.
-    int _characters_of(const QString& text) const;
     void _widen_column(qsizetype column, int characters);
     // Sets the accessible names of a row's value cells from their texts.
     void _name_value_cells(TableRow* row, const QString& slot_name);

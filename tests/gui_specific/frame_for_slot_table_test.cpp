@@ -38,7 +38,7 @@ std::string local_date(double seconds) {
 int width_in_characters(QWidget* widget) {
     const QVariant requested = widget->property(REQUESTED_WIDTH_PROPERTY);
     EXPECT_TRUE(requested.isValid()) << "no width in characters was set";
-    return requested.toInt() / QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0'));
+    return requested.toInt();
 }
 
 std::vector<SlotEntry> six_slots_with_files() {
