@@ -1593,22 +1593,6 @@ Einen Ordner zum Durchsuchen wählen?</translation>
         <translation>Der Slot %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>Öffnen nicht möglich: %1, die Datei fehlt</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>Öffnen nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>Die Speicherdatei konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>Sie scheint keine gültige Speicherdatei für dieses Spiel zu sein</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>In %1 gibt es nichts zu ändern: Die Werte stimmen bereits.</translation>
     </message>

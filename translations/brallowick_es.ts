@@ -1593,22 +1593,6 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
         <translation>No se pudo leer la ranura %1: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>No se pudo abrir %1: el archivo no existe</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>No se pudo abrir: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>No se pudo abrir el archivo de guardado</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>No parece un archivo de guardado válido de este juego</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>No hay nada que cambiar en %1: ya tiene estos valores.</translation>
     </message>

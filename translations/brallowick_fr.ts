@@ -1593,22 +1593,6 @@ Choisir un dossier où chercher&#xa0;?</translation>
         <translation>L&apos;emplacement %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>Ouverture impossible&#xa0;: %1, le fichier est introuvable</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>Ouverture impossible&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>Le fichier de sauvegarde n&apos;a pas pu être ouvert</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>Il ne semble pas s&apos;agir d&apos;un fichier de sauvegarde valide pour ce jeu</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>Rien à changer dans %1&#xa0;: il contient déjà ces valeurs.</translation>
     </message>

@@ -1593,22 +1593,6 @@ Vuoi scegliere una cartella in cui cercare?</translation>
         <translation>Non è stato possibile leggere lo slot %1: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>Impossibile aprire: %1, il file non c&apos;è</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>Impossibile aprire: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>Non è stato possibile aprire il file di salvataggio</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>Non sembra un file di salvataggio valido per questo gioco</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>Niente da cambiare in %1: contiene già questi valori.</translation>
     </message>

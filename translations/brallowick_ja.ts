@@ -1590,22 +1590,6 @@ Choose a folder to search?</source>
         <translation>スロット %1 を読み込めませんでした: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>開けませんでした: %1（ファイルがありません）</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>開けませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>セーブファイルを開けませんでした</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>このゲームの正しいセーブファイルではないようです</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>%1 には変更するものがありません。すでにこの値になっています。</translation>
     </message>

@@ -1590,22 +1590,6 @@ Choose a folder to search?</source>
         <translation>슬롯 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>열 수 없습니다: %1, 파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>열 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>세이브 파일을 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>이 게임의 올바른 세이브 파일이 아닌 것 같습니다</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>%1에서 바꿀 것이 없습니다. 이미 이 값으로 되어 있습니다.</translation>
     </message>

@@ -1593,22 +1593,6 @@ Een map kiezen om te doorzoeken?</translation>
         <translation>Het slot %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>Kon niet openen: %1, het bestand ontbreekt</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>Kon niet openen: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>Het savebestand kon niet worden geopend</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>Het lijkt geen geldig savebestand voor deze game te zijn</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>Niets te wijzigen in %1: de waarden zijn al zo.</translation>
     </message>

@@ -1593,22 +1593,6 @@ Escolher uma pasta para procurar?</translation>
         <translation>Não foi possível ler o slot %1: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>Não foi possível abrir %1: o arquivo não existe</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>Não foi possível abrir: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>Não foi possível abrir o arquivo de save</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>Não parece ser um arquivo de save válido deste jogo</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>Nada para alterar em %1: ele já tem esses valores.</translation>
     </message>

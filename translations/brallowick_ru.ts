@@ -1597,22 +1597,6 @@ Choose a folder to search?</source>
         <translation>Не удалось прочитать слот %1: %2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>Не удалось открыть %1: файл отсутствует</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>Не удалось открыть: %1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>Не удалось открыть файл сохранения</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>Похоже, это не файл сохранения этой игры</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>В слоте %1 нечего менять: значения уже такие.</translation>
     </message>

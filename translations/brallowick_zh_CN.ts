@@ -1590,22 +1590,6 @@ Choose a folder to search?</source>
         <translation>无法读取存档位 %1：%2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>无法打开：%1，文件不存在</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>无法打开：%1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>无法打开存档文件</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>它似乎不是本游戏的有效存档文件</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>%1 无需更改：它已经是这些数值了。</translation>
     </message>

@@ -1590,22 +1590,6 @@ Choose a folder to search?</source>
         <translation>無法讀取存檔欄位 %1：%2</translation>
     </message>
     <message>
-        <source>Could not open: %1, the file is missing</source>
-        <translation>無法開啟：%1，檔案不存在</translation>
-    </message>
-    <message>
-        <source>Could not open: %1</source>
-        <translation>無法開啟：%1</translation>
-    </message>
-    <message>
-        <source>The save file could not be opened</source>
-        <translation>無法開啟存檔檔案</translation>
-    </message>
-    <message>
-        <source>It does not appear to be a valid save file for this game</source>
-        <translation>它似乎不是本遊戲的有效存檔檔案</translation>
-    </message>
-    <message>
         <source>Nothing to change in %1: it holds these values already.</source>
         <translation>%1 不需要變更：它已經是這些數值了。</translation>
     </message>

@@ -135,20 +135,22 @@ Read read(const Request& request, double now) {
     prepared->slot_name = printable(row->name);
     OpenSave::ReadSave read =
         OpenSave::read_save(prepared->save_file, std::make_shared<SilentSaveDataListener>());
+    // The window's own words for the same outcomes, so that both say them alike in every
+    // language.
     switch (read.outcome) {
     case OpenSave::ReadSave::Outcome::missing:
-        add_refusal(outcome, fill(translate("TopUp", "Could not open: %1, the file is missing"),
+        add_refusal(outcome, fill(translate("OpenSave", "Could not open: %1, the file is missing"),
                                   {shown(prepared->save_file)}));
         return result;
     case OpenSave::ReadSave::Outcome::unreadable:
         add_failure(outcome,
-                    fill(translate("TopUp", "Could not open: %1"), {shown(prepared->save_file)}),
+                    fill(translate("OpenSave", "Could not open: %1"), {shown(prepared->save_file)}),
                     read.failure);
         return result;
     case OpenSave::ReadSave::Outcome::not_a_save:
-        add_refusal(outcome, translate("TopUp", "The save file could not be opened"));
+        add_refusal(outcome, translate("OpenSave", "The save file could not be opened"));
         outcome.lines.push_back(
-            translate("TopUp", "It does not appear to be a valid save file for this game"));
+            translate("OpenSave", "It does not appear to be a valid save file for this game"));
         return result;
     case OpenSave::ReadSave::Outcome::opened:
         break;
