@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,49 +13,24 @@
 
 namespace {
 
-// What the window adds to a restore kind: its label, its name, and for a refill the drop-down's
-// choices in menu order (none for a one-click restore). A refill's initial choice is the quantity
+// What the window adds to a restore kind: its label, and for a refill the drop-down's choices in
+// menu order (none for a one-click restore). A refill's initial choice is the quantity
 // its kind offers first (RestoreKindDescriptor::first_quantity), which the command line takes too.
 struct KindFace {
     const std::string& request_id;
     const char* label;
-    const char* name;
     std::array<std::string_view, 3> menu;
 };
 
 constexpr KindFace KIND_FACES[] = {
-    {SWORD_DURABILITY,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Restore sword\ndurability"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "sword durability"),
-     {}},
-    {BOW_DURABILITY,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Restore bow\ndurability"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "bow durability"),
-     {}},
-    {SHIELD_DURABILITY,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Restore shield\ndurability"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "shield durability"),
-     {}},
-    {HEALTH_REFILL,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Refill Health"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "health refill"),
-     {}},
-    {ARROW_REFILL,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Refill arrows"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "arrow refill"),
-     {"50", "100", "200"}},
-    {RUPEE_REFILL,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Refill rupees"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "rupee refill"),
-     {"250", "500", "1000"}},
-    {MATERIALS_REFILL,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Refill materials"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "materials refill"),
-     {"10", "20", "40"}},
-    {Z_DEVICE_REFILL,
-     QT_TRANSLATE_NOOP("RestoreKinds", "Refill z-devices"),
-     QT_TRANSLATE_NOOP("RestoreKinds", "z-device refill"),
-     {"10", "20", "40"}},
+    {SWORD_DURABILITY, QT_TRANSLATE_NOOP("RestoreKinds", "Restore sword\ndurability"), {}},
+    {BOW_DURABILITY, QT_TRANSLATE_NOOP("RestoreKinds", "Restore bow\ndurability"), {}},
+    {SHIELD_DURABILITY, QT_TRANSLATE_NOOP("RestoreKinds", "Restore shield\ndurability"), {}},
+    {HEALTH_REFILL, QT_TRANSLATE_NOOP("RestoreKinds", "Refill Health"), {}},
+    {ARROW_REFILL, QT_TRANSLATE_NOOP("RestoreKinds", "Refill arrows"), {"50", "100", "200"}},
+    {RUPEE_REFILL, QT_TRANSLATE_NOOP("RestoreKinds", "Refill rupees"), {"250", "500", "1000"}},
+    {MATERIALS_REFILL, QT_TRANSLATE_NOOP("RestoreKinds", "Refill materials"), {"10", "20", "40"}},
+    {Z_DEVICE_REFILL, QT_TRANSLATE_NOOP("RestoreKinds", "Refill z-devices"), {"10", "20", "40"}},
 };
 static_assert(follows_restore_kind_list(KIND_FACES),
               "one button for each restore kind, in the order of the restore kinds");
@@ -81,11 +55,6 @@ const std::vector<RestoreKind>& restore_kinds() {
         for (std::size_t i = 0; i < std::size(KIND_FACES); ++i) {
             const RestoreKindDescriptor& kind = RESTORE_KIND_LIST[i];
             const KindFace& face = KIND_FACES[i];
-            // The request ids are not constant expressions, so this is checked on first use.
-            if (kind.request_id != face.name) {
-                throw std::logic_error("the English name of the restore kind \"" + kind.request_id +
-                                       "\" is not its request id");
-            }
             // The initial choice first, then the menu.
             std::vector<std::string> presets;
             if (kind.takes_quantity()) {
@@ -97,8 +66,7 @@ const std::vector<RestoreKind>& restore_kinds() {
                 }
             }
             built.push_back(RestoreKind{kind.request_id, std::string(kind.image_name) + "_120.png",
-                                        face.label, face.name, std::move(presets),
-                                        kind.max_quantity});
+                                        face.label, std::move(presets), kind.max_quantity});
         }
         return built;
     }();
@@ -110,7 +78,7 @@ QString RestoreKind::label_text() const {
 }
 
 QString RestoreKind::name_text() const {
-    return QCoreApplication::translate("RestoreKinds", name);
+    return QCoreApplication::translate("RestoreKinds", request_id.c_str());
 }
 
 QString restore_kind_name(const std::string& request_id) {

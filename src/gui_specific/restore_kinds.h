@@ -13,11 +13,8 @@
 struct RestoreKind {
     const std::string& request_id;
     std::string image_file;
-    // The English texts, marked for translation; the window shows label_text and name_text.
+    // The English label, marked for translation; the window shows label_text.
     const char* label;
-    // What a screen reader says of the kind's image button and what messages call the kind; in
-    // English the request id itself.
-    const char* name;
     // Empty for a one-click restore, whose request carries 0. For a refill: the initial choice,
     // then the drop-down's choices in menu order.
     std::vector<std::string> presets;
@@ -27,6 +24,8 @@ struct RestoreKind {
     bool is_refill() const { return !presets.empty(); }
     // In the player's language.
     QString label_text() const;
+    // What a screen reader says of the kind's image button and what messages call the kind: the
+    // request id, which is the kind's English name.
     QString name_text() const;
 };
 

@@ -5,17 +5,20 @@
 
 // The quantity limits (ARROW_MAX_QTY ...), which the model enforces and the window offers.
 #include "shared/quantity_limits.h"
+#include "shared/translation.h"
 
-// Request identifiers: the request type of a restore or refill, the key of its image, and the
-// start of its "value is not set" message.
-inline const std::string SWORD_DURABILITY = "sword durability";
-inline const std::string BOW_DURABILITY = "bow durability";
-inline const std::string SHIELD_DURABILITY = "shield durability";
-inline const std::string HEALTH_REFILL = "health refill";
-inline const std::string ARROW_REFILL = "arrow refill";
-inline const std::string RUPEE_REFILL = "rupee refill";
-inline const std::string MATERIALS_REFILL = "materials refill";
-inline const std::string Z_DEVICE_REFILL = "z-device refill";
+// Request identifiers: the request type of a restore or refill, the key of its image, and, in
+// English, the kind's name, which the window shows translated (context "RestoreKinds"): its
+// image button's accessible name and the start of its "value is not set" message. The ids
+// themselves never change with the language.
+inline const std::string SWORD_DURABILITY = TRANSLATABLE("RestoreKinds", "sword durability");
+inline const std::string BOW_DURABILITY = TRANSLATABLE("RestoreKinds", "bow durability");
+inline const std::string SHIELD_DURABILITY = TRANSLATABLE("RestoreKinds", "shield durability");
+inline const std::string HEALTH_REFILL = TRANSLATABLE("RestoreKinds", "health refill");
+inline const std::string ARROW_REFILL = TRANSLATABLE("RestoreKinds", "arrow refill");
+inline const std::string RUPEE_REFILL = TRANSLATABLE("RestoreKinds", "rupee refill");
+inline const std::string MATERIALS_REFILL = TRANSLATABLE("RestoreKinds", "materials refill");
+inline const std::string Z_DEVICE_REFILL = TRANSLATABLE("RestoreKinds", "z-device refill");
 
 // The file that remembers the save-slot directory, and the folder that holds it among the user's
 // settings (model/remembered_file_place.h). (The slot layout itself is the model's:
