@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>From the next start, the program speaks the system&apos;s language.</source>
-        <translation>Ab dem nächsten Start spricht das Programm die Sprache des Systems.</translation>
+        <translation>Ab dem nächsten Start verwendet das Programm die Sprache des Systems.</translation>
     </message>
     <message>
         <source>From the next start, the program speaks %1.</source>
-        <translation>Ab dem nächsten Start spricht das Programm %1.</translation>
+        <translation>Ab dem nächsten Start verwendet das Programm %1.</translation>
     </message>
     <message>
         <source>Version %1.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The backups are kept beside each %1 in its slot folder: the game&apos;s save as %2, before the program first writes over it, and every save the program writes as %3.</source>
-        <translation>Die Backups liegen neben jeder Datei %1 in ihrem Slot-Ordner: der Spielstand des Spiels als %2, bevor das Programm ihn zum ersten Mal überschreibt, und jeder Spielstand, den das Programm schreibt, als %3.</translation>
+        <translation>Die Backups liegen neben jeder Datei %1 in ihrem Slot-Ordner: der vom Spiel geschriebene Spielstand als %2, bevor das Programm ihn zum ersten Mal überschreibt, und jeder Spielstand, den das Programm schreibt, als %3.</translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>Das Spiel hat %1 um %2 gespeichert, nachdem die Backups aufgelistet wurden</translation>
+        <translation>Das Spiel hat %1 am %2 gespeichert, nachdem die Backups aufgelistet wurden</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -262,7 +262,7 @@
     <message>
         <source>Before the program first writes over a save of the game, it keeps the game&apos;s save beside %1 as %2, and every save it writes as %3; the button &quot;%4&quot; of the slot table restores one.</source>
         <extracomment>%1 is the save file&apos;s name, %2 and %3 the names of its backups, %4 the slot table&apos;s button.</extracomment>
-        <translation>Bevor das Programm einen Spielstand des Spiels zum ersten Mal überschreibt, legt es den Spielstand des Spiels neben %1 als %2 ab und jeden Spielstand, den es schreibt, als %3; der Button „%4“ der Slot-Tabelle stellt einen davon wieder her.</translation>
+        <translation>Bevor das Programm einen vom Spiel geschriebenen Spielstand zum ersten Mal überschreibt, legt es ihn neben %1 als %2 ab und jeden Spielstand, den es selbst schreibt, als %3; der Button „%4“ der Slot-Tabelle stellt einen davon wieder her.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%3&quot; lists its options.</source>
@@ -559,7 +559,7 @@ Meist kannst du den Slot-Namen ignorieren und einfach „Speicherdatei aus neues
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>Neuheitsrang</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Name</source>
@@ -869,11 +869,11 @@ Dieses Programm wird versuchen:
     </message>
     <message>
         <source>%1: the program does not speak &quot;%2&quot;; it speaks %3.</source>
-        <translation>%1: Das Programm spricht kein „%2“; es spricht %3.</translation>
+        <translation>%1: Das Programm unterstützt „%2“ nicht; verfügbar: %3.</translation>
     </message>
     <message>
         <source>Speak this language instead of the system&apos;s: %1.</source>
-        <translation>Diese Sprache statt der des Systems sprechen: %1.</translation>
+        <translation>Diese Sprache statt der des Systems verwenden: %1.</translation>
     </message>
 </context>
 <context>
@@ -947,7 +947,7 @@ Dieses Programm wird versuchen:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Die Änderungen, die dieses Programm um %2 in %1 geschrieben hat, sind nicht geblieben: Das Spiel hat um %3 darüber gespeichert</translation>
+        <translation>Die Änderungen, die dieses Programm am %2 in %1 geschrieben hat, sind verloren: Das Spiel hat am %3 darüber gespeichert</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -987,7 +987,7 @@ Dieses Programm wird versuchen:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>Die Änderungen, die dieses Programm um %1 geschrieben hat und die das Speichern des Spiels rückgängig gemacht hat, erneut anwenden?</translation>
+        <translation>Die Änderungen, die dieses Programm am %1 geschrieben hat und die das Spiel beim Speichern rückgängig gemacht hat, erneut anwenden?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1047,11 +1047,11 @@ Dieses Programm wird versuchen:
     </message>
     <message>
         <source>The game saved this slot at %1, after it was opened</source>
-        <translation>Das Spiel hat diesen Slot um %1 gespeichert, nachdem er geöffnet wurde</translation>
+        <translation>Das Spiel hat diesen Slot am %1 gespeichert, nachdem er geöffnet wurde</translation>
     </message>
     <message>
         <source>The game saved this save file at %1, after it was opened</source>
-        <translation>Das Spiel hat diese Speicherdatei um %1 gespeichert, nachdem sie geöffnet wurde</translation>
+        <translation>Das Spiel hat diese Speicherdatei am %1 gespeichert, nachdem sie geöffnet wurde</translation>
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
@@ -1484,7 +1484,7 @@ Einen Ordner zum Durchsuchen wählen?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Der gespeicherte Ordner %1 darf nicht gelesen werden: %2</translation>
+        <translation>Der gespeicherte Ordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1602,7 +1602,7 @@ Einen Ordner zum Durchsuchen wählen?</translation>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>Das Spiel hat %1 um %2 gespeichert, nachdem es gelesen wurde; nichts wurde geschrieben.</translation>
+        <translation>Das Spiel hat %1 am %2 gespeichert, nachdem der Slot gelesen wurde; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
@@ -1833,11 +1833,11 @@ Einen Ordner zum Durchsuchen wählen?</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the game&apos;s save it replaced.</source>
-        <translation>Um diesen Schreibvorgang rückgängig zu machen, klicke in der Slot-Tabelle bei %1 auf „Backups...“ und stelle %2 wieder her, den Spielstand des Spiels, den er ersetzt hat.</translation>
+        <translation>Um diesen Schreibvorgang rückgängig zu machen, klicke in der Slot-Tabelle bei %1 auf „Backups...“ und stelle %2 wieder her, den vom Spiel geschriebenen Spielstand, den er ersetzt hat.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the save it replaced; the game&apos;s own saves are the %3 backups there.</source>
-        <translation>Um diesen Schreibvorgang rückgängig zu machen, klicke in der Slot-Tabelle bei %1 auf „Backups...“ und stelle %2 wieder her, den Spielstand, den er ersetzt hat; die eigenen Spielstände des Spiels sind dort die %3-Backups.</translation>
+        <translation>Um diesen Schreibvorgang rückgängig zu machen, klicke in der Slot-Tabelle bei %1 auf „Backups...“ und stelle %2 wieder her, den Spielstand, den er ersetzt hat; die vom Spiel selbst geschriebenen Spielstände sind dort die %3-Backups.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore the backup listed after %2.</source>

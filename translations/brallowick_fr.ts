@@ -237,7 +237,7 @@
     <name>CommandLine</name>
     <message>
         <source>Restores the durability of swords, bows and shields and refills items in the save of TOTK played in an emulator.</source>
-        <translation>Restaure la solidité des épées, des arcs et des boucliers et remplit les objets dans la sauvegarde de TOTK jouée dans un émulateur.</translation>
+        <translation>Restaure la solidité des épées, des arcs et des boucliers et fait le plein d'objets dans la sauvegarde de TOTK, joué dans un émulateur.</translation>
     </message>
     <message>
         <source>Usage: %1 [option]</source>
@@ -464,7 +464,7 @@ fichier de sauvegarde</translation>
     <name>FrameForItemRestore</name>
     <message>
         <source>Click wobbins to restore and refill game items</source>
-        <translation>Cliquez sur les boutons pour restaurer et remplir les objets du jeu</translation>
+        <translation>Cliquez sur les boutons pour restaurer les objets du jeu ou en faire le plein</translation>
     </message>
     <message>
         <source>Click these wobbins to restore weapon
@@ -476,9 +476,9 @@ la solidité des armes et les cœurs</translation>
         <source>Click these wobbins to refill arrows, rupees,
 and materials. Or skip these to keep your
 playthrough more authentic.</source>
-        <translation>Cliquez sur ces boutons pour remplir les flèches,
-les rubis et les matériaux. Ou ignorez-les pour
-garder une partie plus authentique.</translation>
+        <translation>Cliquez sur ces boutons pour faire le plein de
+flèches, de rubis et de matériaux. Ou ignorez-les
+pour garder une partie plus authentique.</translation>
     </message>
     <message>
         <source>Enable/disable the
@@ -839,7 +839,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>To get there, type %1 into the address bar of the folder chooser and press Enter.</source>
-        <translation>Pour y accéder, tapez %1 dans la barre d&apos;adresse du sélecteur de dossier et appuyez sur Enter.</translation>
+        <translation>Pour y accéder, tapez %1 dans la barre d'adresse du sélecteur de dossier et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The emulator can also show you the folder: in its list of games, right-click the game and choose the entry that opens its save data location, then copy the path from the address bar of the window that opens.</source>
@@ -959,7 +959,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>&quot;Apply the undone changes again&quot; makes the same restores and refills once more; then write as usual</source>
-        <translation>«&#xa0;Réappliquer les modifications annulées&#xa0;» refait les mêmes restaurations et remplissages&#xa0;; écrivez ensuite comme d&apos;habitude</translation>
+        <translation>« Réappliquer les modifications annulées » refait les mêmes restaurations et augmentations ; écrivez ensuite comme d'habitude</translation>
     </message>
     <message>
         <source>hearts: %1</source>
@@ -1200,35 +1200,35 @@ des boucliers</translation>
     </message>
     <message>
         <source>Refill arrows</source>
-        <translation>Remplir les flèches</translation>
+        <translation>Faire le plein de flèches</translation>
     </message>
     <message>
         <source>arrow refill</source>
-        <translation>remplissage des flèches</translation>
+        <translation>plein de flèches</translation>
     </message>
     <message>
         <source>Refill rupees</source>
-        <translation>Remplir les rubis</translation>
+        <translation>Faire le plein de rubis</translation>
     </message>
     <message>
         <source>rupee refill</source>
-        <translation>remplissage des rubis</translation>
+        <translation>plein de rubis</translation>
     </message>
     <message>
         <source>Refill materials</source>
-        <translation>Remplir les matériaux</translation>
+        <translation>Faire le plein de matériaux</translation>
     </message>
     <message>
         <source>materials refill</source>
-        <translation>remplissage des matériaux</translation>
+        <translation>plein de matériaux</translation>
     </message>
     <message>
         <source>Refill z-devices</source>
-        <translation>Remplir les artefacts soneaus</translation>
+        <translation>Faire le plein d'artefacts soneaus</translation>
     </message>
     <message>
         <source>z-device refill</source>
-        <translation>remplissage des artefacts soneaus</translation>
+        <translation>plein d'artefacts soneaus</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1247,11 @@ des boucliers</translation>
     </message>
     <message>
         <source>Lowered hearts from: %1 to: %2</source>
-        <translation>Cœurs abaissés&#xa0;: de %1 à %2</translation>
+        <translation>Cœurs réduits : de %1 à %2</translation>
     </message>
     <message>
         <source>Refilled arrows from: %1 to: %2</source>
-        <translation>Flèches remplies&#xa0;: de %1 à %2</translation>
+        <translation>Flèches augmentées : de %1 à %2</translation>
     </message>
     <message>
         <source>No change in arrows value: %1</source>
@@ -1259,11 +1259,11 @@ des boucliers</translation>
     </message>
     <message>
         <source>Lowered arrows from: %1 to: %2</source>
-        <translation>Flèches abaissées&#xa0;: de %1 à %2</translation>
+        <translation>Flèches réduites : de %1 à %2</translation>
     </message>
     <message>
         <source>Refilled rupees from: %1 to: %2</source>
-        <translation>Rubis remplis&#xa0;: de %1 à %2</translation>
+        <translation>Rubis augmentés : de %1 à %2</translation>
     </message>
     <message>
         <source>No change in rupees value: %1</source>
@@ -1271,7 +1271,7 @@ des boucliers</translation>
     </message>
     <message>
         <source>Lowered rupees from: %1 to: %2</source>
-        <translation>Rubis abaissés&#xa0;: de %1 à %2</translation>
+        <translation>Rubis réduits : de %1 à %2</translation>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
@@ -1287,11 +1287,11 @@ des boucliers</translation>
     </message>
     <message>
         <source>Refilled all materials to at least: %1</source>
-        <translation>Tous les matériaux remplis au moins à %1</translation>
+        <translation>Tous les matériaux portés à au moins %1</translation>
     </message>
     <message>
         <source>Refilled all z-devices to at least: %1</source>
-        <translation>Tous les artefacts soneaus remplis au moins à %1</translation>
+        <translation>Tous les artefacts soneaus portés à au moins %1</translation>
     </message>
 </context>
 <context>
@@ -1484,7 +1484,7 @@ Choisir un dossier où chercher&#xa0;?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Vous n&apos;avez pas le droit de lire le dossier mémorisé %1&#xa0;: %2</translation>
+        <translation>Le dossier mémorisé %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
