@@ -20,7 +20,7 @@
     <name>AboutProgram</name>
     <message>
         <source>Looking up where the program keeps its files...</source>
-        <translation>Suche, wo das Programm seine Dateien ablegt...</translation>
+        <translation>Speicherort der Programmdateien wird ermittelt...</translation>
     </message>
     <message>
         <source>Keeping the language...</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>The save open here is of %1 and has unwritten changes</source>
-        <translation>Der hier geöffnete Spielstand stammt aus %1 und hat nicht geschriebene Änderungen</translation>
+        <translation>Der hier geöffnete Spielstand stammt aus %1 und hat noch nicht geschriebene Änderungen</translation>
     </message>
     <message>
         <source>Write or discard them before restoring a backup of this slot</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>not a save of this game</source>
-        <translation>kein Spielstand dieses Spiels</translation>
+        <translation>kein Spielstand für dieses Spiel</translation>
     </message>
     <message>
         <source>%1 has no %2 now: it is made anew from this backup.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
-        <translation>Nichts wurde wiederhergestellt: Der neuere Spielstand bleibt, wie er ist</translation>
+        <translation>Es wurde nichts wiederhergestellt: Der neuere Spielstand bleibt, wie er ist</translation>
     </message>
     <message>
         <source>Open the backups again to restore over it</source>
@@ -296,7 +296,7 @@
     <name>Failure</name>
     <message>
         <source>The drive is full: free some space on it, then try again.</source>
-        <translation>Das Laufwerk ist voll: Schaffe dort etwas Platz und versuche es dann erneut.</translation>
+        <translation>Das Laufwerk ist voll: Gib dort etwas Speicherplatz frei und versuche es dann erneut.</translation>
     </message>
     <message>
         <source>Make the file writable, then try again: clear &quot;Read-only&quot; in its Properties in File Explorer, or, on a memory card, slide its lock switch off.</source>
@@ -691,7 +691,7 @@ Slots sperren</translation>
     <message>
         <source>Save slots were found in several directories, the newest save first.
 Choose the directory to use:</source>
-        <translation>Speicherslots wurden in mehreren Ordnern gefunden, der neueste Spielstand zuerst.
+        <translation>Speicherslots wurden in mehreren Ordnern gefunden, der Ordner mit dem neuesten Spielstand zuerst.
 Wähle den Ordner, den du verwenden willst:</translation>
     </message>
     <message>
@@ -839,7 +839,7 @@ Dieses Programm wird versuchen:
     </message>
     <message>
         <source>To get there, type %1 into the address bar of the folder chooser and press Enter.</source>
-        <translation>Um dorthin zu gelangen, gib %1 in die Adressleiste der Ordnerauswahl ein und drücke Enter.</translation>
+        <translation>Um dorthin zu gelangen, gib %1 in die Adressleiste der Ordnerauswahl ein und drücke die Eingabetaste.</translation>
     </message>
     <message>
         <source>The emulator can also show you the folder: in its list of games, right-click the game and choose the entry that opens its save data location, then copy the path from the address bar of the window that opens.</source>
@@ -865,7 +865,7 @@ Dieses Programm wird versuchen:
     <name>LanguageOption</name>
     <message>
         <source>%1: --language needs a language: %2.</source>
-        <translation>%1: --language braucht eine Sprache: %2.</translation>
+        <translation>%1: Nach --language muss eine Sprache folgen: %2.</translation>
     </message>
     <message>
         <source>%1: the program does not speak &quot;%2&quot;; it speaks %3.</source>
@@ -1055,13 +1055,13 @@ Dieses Programm wird versuchen:
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
-        <translation>Der hier geöffnete Spielstand bleibt mit seinen Änderungen erhalten; nichts wurde geschrieben</translation>
+        <translation>Der hier geöffnete Spielstand bleibt mit seinen Änderungen erhalten; es wurde nichts geschrieben</translation>
     </message>
     <message numerus="yes">
         <source>The newer save was opened and the %n change(s) made here were applied to it again; nothing was written</source>
         <translation>
-            <numerusform>Der neuere Spielstand wurde geöffnet und die %n hier gemachte Änderung erneut darauf angewendet; nichts wurde geschrieben</numerusform>
-            <numerusform>Der neuere Spielstand wurde geöffnet und die %n hier gemachten Änderungen erneut darauf angewendet; nichts wurde geschrieben</numerusform>
+            <numerusform>Der neuere Spielstand wurde geöffnet, und %n hier gemachte Änderung wurde erneut darauf angewendet; es wurde nichts geschrieben</numerusform>
+            <numerusform>Der neuere Spielstand wurde geöffnet, und %n hier gemachte Änderungen wurden erneut darauf angewendet; es wurde nichts geschrieben</numerusform>
         </translation>
     </message>
     <message>
@@ -1095,8 +1095,8 @@ Dieses Programm wird versuchen:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>Kein Display gefunden: %1 ist ein Desktop-Programm und braucht ein Fenstersystem.
-Auf einem Rechner ohne Bildschirm starte es mit einem virtuellen Display:
+        <translation>Keine grafische Anzeige gefunden: %1 ist ein Desktop-Programm und braucht ein Fenstersystem.
+Auf einem Rechner ohne Bildschirm starte es mit einer virtuellen Anzeige:
     %2
 </translation>
     </message>
@@ -1105,8 +1105,8 @@ Auf einem Rechner ohne Bildschirm starte es mit einem virtuellen Display:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>Kein Display gefunden: %1 ist ein Desktop-Programm und braucht ein Fenstersystem.
-Auf einem Rechner ohne Bildschirm starte es mit einem virtuellen Display, vom Hauptordner des Projekts aus:
+        <translation>Keine grafische Anzeige gefunden: %1 ist ein Desktop-Programm und braucht ein Fenstersystem.
+Auf einem Rechner ohne Bildschirm starte es mit einer virtuellen Anzeige, vom Hauptordner des Projekts aus:
     %2
 </translation>
     </message>
@@ -1116,7 +1116,7 @@ If this machine has no screen, run it under a virtual display:
     %2
 </source>
         <translation>%1 konnte sein Fenster nicht öffnen (siehe Meldung oben).
-Wenn dieser Rechner keinen Bildschirm hat, starte es mit einem virtuellen Display:
+Wenn dieser Rechner keinen Bildschirm hat, starte es mit einer virtuellen Anzeige:
     %2
 </translation>
     </message>
@@ -1126,13 +1126,13 @@ If this machine has no screen, run it under a virtual display, from the project&
     %2
 </source>
         <translation>%1 konnte sein Fenster nicht öffnen (siehe Meldung oben).
-Wenn dieser Rechner keinen Bildschirm hat, starte es mit einem virtuellen Display, vom Hauptordner des Projekts aus:
+Wenn dieser Rechner keinen Bildschirm hat, starte es mit einer virtuellen Anzeige, vom Hauptordner des Projekts aus:
     %2
 </translation>
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>Kein Display für %1 gefunden: Das Ergebnis wurde nur als Text ausgegeben.</translation>
+        <translation>Keine grafische Anzeige für %1 gefunden: Das Ergebnis wurde nur als Text ausgegeben.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1298,7 +1298,7 @@ wiederherstellen</translation>
     <name>SaveBackups</name>
     <message>
         <source>it is not a save of this game</source>
-        <translation>es ist kein Spielstand dieses Spiels</translation>
+        <translation>es ist kein Spielstand für dieses Spiel</translation>
     </message>
     <message>
         <source>it is not a file</source>
@@ -1351,7 +1351,7 @@ wiederherstellen</translation>
     </message>
     <message>
         <source>Searching %1  (%2 entries seen)</source>
-        <translation>Durchsuche %1  (%2 Einträge geprüft)</translation>
+        <translation>%1 wird durchsucht  (%2 Einträge geprüft)</translation>
     </message>
     <message>
         <source>No save slots were found in: %1</source>
@@ -1427,8 +1427,8 @@ Einen Ordner zum Durchsuchen wählen?</translation>
     <message numerus="yes">
         <source>newest save %1, %n slot(s)</source>
         <translation>
-            <numerusform>neuester Spielstand %1, %n Slot</numerusform>
-            <numerusform>neuester Spielstand %1, %n Slots</numerusform>
+            <numerusform>neuester Spielstand vom %1, %n Slot</numerusform>
+            <numerusform>neuester Spielstand vom %1, %n Slots</numerusform>
         </translation>
     </message>
     <message>
