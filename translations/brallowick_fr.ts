@@ -237,7 +237,7 @@
     <name>CommandLine</name>
     <message>
         <source>Restores the durability of swords, bows and shields and refills items in the save of TOTK played in an emulator.</source>
-        <translation>Restaure la solidité des épées, des arcs et des boucliers et fait le plein d'objets dans la sauvegarde de TOTK, joué dans un émulateur.</translation>
+        <translation>Restaure la solidité des épées, des arcs et des boucliers et fait le plein d&apos;objets dans la sauvegarde de TOTK, joué dans un émulateur.</translation>
     </message>
     <message>
         <source>Usage: %1 [option]</source>
@@ -559,7 +559,7 @@ En général, vous pouvez ignorer le nom de l&apos;emplacement et cliquer simple
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>Rang de récence</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Name</source>
@@ -763,7 +763,7 @@ Les écrire maintenant, les abandonner ou rester dans le programme&#xa0;?</trans
     </message>
     <message>
         <source>You will probably need the ability to &quot;view hidden items&quot; in your Windows settings.</source>
-        <translation>Vous devrez sans doute afficher les «&#xa0;Éléments masqués&#xa0;» dans les réglages de Windows.</translation>
+        <translation>Vous devrez sans doute afficher les «&#xa0;Éléments masqués&#xa0;» dans les paramètres de Windows.</translation>
     </message>
     <message>
         <source>The path to the directory might look like: %1</source>
@@ -839,7 +839,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>To get there, type %1 into the address bar of the folder chooser and press Enter.</source>
-        <translation>Pour y accéder, tapez %1 dans la barre d'adresse du sélecteur de dossier et appuyez sur Entrée.</translation>
+        <translation>Pour y accéder, tapez %1 dans la barre d&apos;adresse du sélecteur de dossier et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>The emulator can also show you the folder: in its list of games, right-click the game and choose the entry that opens its save data location, then copy the path from the address bar of the window that opens.</source>
@@ -865,7 +865,7 @@ Ce programme va tenter de&#xa0;:
     <name>LanguageOption</name>
     <message>
         <source>%1: --language needs a language: %2.</source>
-        <translation>%1&#xa0;: --language demande une langue&#xa0;: %2.</translation>
+        <translation>%1&#xa0;: --language doit être suivi d&apos;une langue&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: the program does not speak &quot;%2&quot;; it speaks %3.</source>
@@ -947,7 +947,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Les modifications écrites par ce programme dans %1 le %2 n&apos;ont pas tenu&#xa0;: le jeu a sauvegardé par-dessus le %3</translation>
+        <translation>Les modifications écrites par ce programme dans %1 le %2 ont été perdues&#xa0;: le jeu a sauvegardé par-dessus le %3</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -959,7 +959,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>&quot;Apply the undone changes again&quot; makes the same restores and refills once more; then write as usual</source>
-        <translation>« Réappliquer les modifications annulées » refait les mêmes restaurations et augmentations ; écrivez ensuite comme d'habitude</translation>
+        <translation>«&#xa0;Réappliquer les modifications annulées&#xa0;» refait les mêmes restaurations et augmentations&#xa0;; écrivez ensuite comme d&apos;habitude</translation>
     </message>
     <message>
         <source>hearts: %1</source>
@@ -991,7 +991,7 @@ Ce programme va tenter de&#xa0;:
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
-        <translation>Elles sont faites sur la sauvegarde ouverte ici&#xa0;; rien n&apos;est écrit tant que vous n&apos;écrivez pas.</translation>
+        <translation>Elles s&apos;appliquent à la sauvegarde ouverte ici&#xa0;; rien n&apos;est écrit tant que vous n&apos;écrivez pas.</translation>
     </message>
     <message>
         <source>value error: %1</source>
@@ -1095,7 +1095,7 @@ Ce programme va tenter de&#xa0;:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>Aucun affichage trouvé&#xa0;: %1 est un programme de bureau et a besoin d&apos;un système de fenêtres.
+        <translation>Aucun affichage graphique trouvé&#xa0;: %1 est un programme de bureau et a besoin d&apos;un système de fenêtres.
 Sur une machine sans écran, lancez-le dans un affichage virtuel&#xa0;:
     %2
 </translation>
@@ -1105,7 +1105,7 @@ Sur une machine sans écran, lancez-le dans un affichage virtuel&#xa0;:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>Aucun affichage trouvé&#xa0;: %1 est un programme de bureau et a besoin d&apos;un système de fenêtres.
+        <translation>Aucun affichage graphique trouvé&#xa0;: %1 est un programme de bureau et a besoin d&apos;un système de fenêtres.
 Sur une machine sans écran, lancez-le dans un affichage virtuel, depuis la racine du projet&#xa0;:
     %2
 </translation>
@@ -1132,7 +1132,7 @@ Si cette machine n&apos;a pas d&apos;écran, lancez-le dans un affichage virtuel
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>Aucun affichage trouvé pour %1&#xa0;: le résultat a seulement été écrit dans le terminal.</translation>
+        <translation>Aucun affichage graphique trouvé pour %1&#xa0;: le résultat a seulement été écrit dans le terminal.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1224,11 +1224,11 @@ des boucliers</translation>
     </message>
     <message>
         <source>Refill z-devices</source>
-        <translation>Faire le plein d'artefacts soneaus</translation>
+        <translation>Faire le plein d&apos;artefacts soneaus</translation>
     </message>
     <message>
         <source>z-device refill</source>
-        <translation>plein d'artefacts soneaus</translation>
+        <translation>plein d&apos;artefacts soneaus</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1247,11 @@ des boucliers</translation>
     </message>
     <message>
         <source>Lowered hearts from: %1 to: %2</source>
-        <translation>Cœurs réduits : de %1 à %2</translation>
+        <translation>Cœurs réduits&#xa0;: de %1 à %2</translation>
     </message>
     <message>
         <source>Refilled arrows from: %1 to: %2</source>
-        <translation>Flèches augmentées : de %1 à %2</translation>
+        <translation>Flèches augmentées&#xa0;: de %1 à %2</translation>
     </message>
     <message>
         <source>No change in arrows value: %1</source>
@@ -1259,11 +1259,11 @@ des boucliers</translation>
     </message>
     <message>
         <source>Lowered arrows from: %1 to: %2</source>
-        <translation>Flèches réduites : de %1 à %2</translation>
+        <translation>Flèches réduites&#xa0;: de %1 à %2</translation>
     </message>
     <message>
         <source>Refilled rupees from: %1 to: %2</source>
-        <translation>Rubis augmentés : de %1 à %2</translation>
+        <translation>Rubis augmentés&#xa0;: de %1 à %2</translation>
     </message>
     <message>
         <source>No change in rupees value: %1</source>
@@ -1271,7 +1271,7 @@ des boucliers</translation>
     </message>
     <message>
         <source>Lowered rupees from: %1 to: %2</source>
-        <translation>Rubis réduits : de %1 à %2</translation>
+        <translation>Rubis réduits&#xa0;: de %1 à %2</translation>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
@@ -1411,7 +1411,7 @@ Choisir un dossier où chercher&#xa0;?</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
-        <translation>La recherche a sauté %1&#xa0;: un partage réseau ou un système de fichiers en espace utilisateur y est monté</translation>
+        <translation>La recherche a ignoré %1&#xa0;: un partage réseau ou un système de fichiers en espace utilisateur y est monté</translation>
     </message>
     <message>
         <source>To use save slots in it, choose it with &quot;Select new directory&quot;</source>
@@ -1484,7 +1484,7 @@ Choisir un dossier où chercher&#xa0;?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Le dossier mémorisé %1 ne peut pas être lu : %2</translation>
+        <translation>Le dossier mémorisé %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
