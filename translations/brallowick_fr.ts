@@ -1275,15 +1275,15 @@ des boucliers</translation>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
-        <translation>Solidité de toutes les épées restaurée au moins à %1</translation>
+        <translation>Solidité de toutes les épées restaurée à au moins %1</translation>
     </message>
     <message>
         <source>Restored durability of all bows to at least: %1</source>
-        <translation>Solidité de tous les arcs restaurée au moins à %1</translation>
+        <translation>Solidité de tous les arcs restaurée à au moins %1</translation>
     </message>
     <message>
         <source>Restored durability of all shields to at least: %1</source>
-        <translation>Solidité de tous les boucliers restaurée au moins à %1</translation>
+        <translation>Solidité de tous les boucliers restaurée à au moins %1</translation>
     </message>
     <message>
         <source>Refilled all materials to at least: %1</source>
