@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>From the next start, the program speaks the system&apos;s language.</source>
-        <translation>Vanaf de volgende start spreekt het programma de taal van het systeem.</translation>
+        <translation>Vanaf de volgende start gebruikt het programma de taal van het systeem.</translation>
     </message>
     <message>
         <source>From the next start, the program speaks %1.</source>
-        <translation>Vanaf de volgende start spreekt het programma %1.</translation>
+        <translation>Vanaf de volgende start gebruikt het programma %1.</translation>
     </message>
     <message>
         <source>Version %1.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The backups are kept beside each %1 in its slot folder: the game&apos;s save as %2, before the program first writes over it, and every save the program writes as %3.</source>
-        <translation>De back-ups staan naast elk %1 in de bijbehorende slotmap: de save van de game als %2, voordat het programma die voor het eerst overschrijft, en elke save die het programma schrijft als %3.</translation>
+        <translation>De back-ups staan naast elk %1 in de bijbehorende slotmap: de door de game geschreven save als %2, voordat het programma die voor het eerst overschrijft, en elke save die het programma schrijft als %3.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +262,7 @@
     <message>
         <source>Before the program first writes over a save of the game, it keeps the game&apos;s save beside %1 as %2, and every save it writes as %3; the button &quot;%4&quot; of the slot table restores one.</source>
         <extracomment>%1 is the save file&apos;s name, %2 and %3 the names of its backups, %4 the slot table&apos;s button.</extracomment>
-        <translation>Voordat het programma een save van de game voor het eerst overschrijft, bewaart het de save van de game naast %1 als %2, en elke save die het schrijft als %3; met de knop “%4” in de slottabel zet je er een terug.</translation>
+        <translation>Voordat het programma een door de game geschreven save voor het eerst overschrijft, bewaart het die naast %1 als %2, en elke save die het zelf schrijft als %3; met de knop “%4” in de slottabel zet je er een terug.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%3&quot; lists its options.</source>
@@ -559,7 +559,7 @@ Meestal kun je de slotnaam negeren en gewoon “Savebestand uit nieuwste slot op
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>Rang (nieuwst)</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Name</source>
@@ -691,7 +691,7 @@ slots blokkeren</translation>
     <message>
         <source>Save slots were found in several directories, the newest save first.
 Choose the directory to use:</source>
-        <translation>Er zijn saveslots in meerdere mappen gevonden, de nieuwste save eerst.
+        <translation>Er zijn saveslots in meerdere mappen gevonden, de map met de nieuwste save eerst.
 Kies de map die je wilt gebruiken:</translation>
     </message>
     <message>
@@ -865,15 +865,15 @@ Deze app zal proberen om:
     <name>LanguageOption</name>
     <message>
         <source>%1: --language needs a language: %2.</source>
-        <translation>%1: --language heeft een taal nodig: %2.</translation>
+        <translation>%1: na --language moet een taal volgen: %2.</translation>
     </message>
     <message>
         <source>%1: the program does not speak &quot;%2&quot;; it speaks %3.</source>
-        <translation>%1: het programma spreekt geen “%2”; het spreekt %3.</translation>
+        <translation>%1: het programma ondersteunt “%2” niet; beschikbaar: %3.</translation>
     </message>
     <message>
         <source>Speak this language instead of the system&apos;s: %1.</source>
-        <translation>Deze taal spreken in plaats van die van het systeem: %1.</translation>
+        <translation>Deze taal gebruiken in plaats van die van het systeem: %1.</translation>
     </message>
 </context>
 <context>
@@ -947,7 +947,7 @@ Deze app zal proberen om:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>De wijzigingen die dit programma op %2 naar %1 schreef, zijn niet blijven staan: de game heeft er op %3 overheen opgeslagen</translation>
+        <translation>De wijzigingen die dit programma op %2 naar %1 schreef, zijn verloren gegaan: de game heeft er op %3 overheen opgeslagen</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -991,7 +991,7 @@ Deze app zal proberen om:
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
-        <translation>Ze worden in de hier geopende save gemaakt; er wordt pas iets weggeschreven als jij dat doet.</translation>
+        <translation>Ze worden toegepast op de hier geopende save; er wordt pas iets weggeschreven als jij dat doet.</translation>
     </message>
     <message>
         <source>value error: %1</source>
@@ -1095,8 +1095,8 @@ Deze app zal proberen om:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>Geen beeldscherm gevonden: %1 is een desktopprogramma en heeft een venstersysteem nodig.
-Start het op een computer zonder scherm onder een virtueel beeldscherm:
+        <translation>Geen grafische omgeving gevonden: %1 is een desktopprogramma en heeft een venstersysteem nodig.
+Start het op een computer zonder scherm met een virtueel scherm:
     %2
 </translation>
     </message>
@@ -1105,8 +1105,8 @@ Start het op een computer zonder scherm onder een virtueel beeldscherm:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>Geen beeldscherm gevonden: %1 is een desktopprogramma en heeft een venstersysteem nodig.
-Start het op een computer zonder scherm onder een virtueel beeldscherm, vanuit de hoofdmap van het project:
+        <translation>Geen grafische omgeving gevonden: %1 is een desktopprogramma en heeft een venstersysteem nodig.
+Start het op een computer zonder scherm met een virtueel scherm, vanuit de hoofdmap van het project:
     %2
 </translation>
     </message>
@@ -1116,7 +1116,7 @@ If this machine has no screen, run it under a virtual display:
     %2
 </source>
         <translation>%1 kon zijn venster niet openen (zie de melding hierboven).
-Als deze computer geen scherm heeft, start het dan onder een virtueel beeldscherm:
+Als deze computer geen scherm heeft, start het dan met een virtueel scherm:
     %2
 </translation>
     </message>
@@ -1126,13 +1126,13 @@ If this machine has no screen, run it under a virtual display, from the project&
     %2
 </source>
         <translation>%1 kon zijn venster niet openen (zie de melding hierboven).
-Als deze computer geen scherm heeft, start het dan onder een virtueel beeldscherm, vanuit de hoofdmap van het project:
+Als deze computer geen scherm heeft, start het dan met een virtueel scherm, vanuit de hoofdmap van het project:
     %2
 </translation>
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>Geen beeldscherm gevonden voor %1: het resultaat is alleen als tekst getoond.</translation>
+        <translation>Geen grafische omgeving gevonden voor %1: het resultaat is alleen als tekst getoond.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1351,7 +1351,7 @@ herstellen</translation>
     </message>
     <message>
         <source>Searching %1  (%2 entries seen)</source>
-        <translation>%1 doorzoeken  (%2 items bekeken)</translation>
+        <translation>%1 wordt doorzocht  (%2 items bekeken)</translation>
     </message>
     <message>
         <source>No save slots were found in: %1</source>
@@ -1427,8 +1427,8 @@ Een map kiezen om te doorzoeken?</translation>
     <message numerus="yes">
         <source>newest save %1, %n slot(s)</source>
         <translation>
-            <numerusform>nieuwste save %1, %n slot</numerusform>
-            <numerusform>nieuwste save %1, %n slots</numerusform>
+            <numerusform>nieuwste save van %1, %n slot</numerusform>
+            <numerusform>nieuwste save van %1, %n slots</numerusform>
         </translation>
     </message>
     <message>
@@ -1484,7 +1484,7 @@ Een map kiezen om te doorzoeken?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Je hebt geen leesrechten voor de onthouden map %1: %2</translation>
+        <translation>De onthouden map %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1833,11 +1833,11 @@ Een map kiezen om te doorzoeken?</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the game&apos;s save it replaced.</source>
-        <translation>Om dit wegschrijven ongedaan te maken, klik je in de slottabel bij %1 op “Back-ups...” en zet je %2 terug, de save van de game die erdoor is vervangen.</translation>
+        <translation>Om dit wegschrijven ongedaan te maken, klik je in de slottabel bij %1 op “Back-ups...” en zet je %2 terug, de door de game geschreven save die erdoor is vervangen.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the save it replaced; the game&apos;s own saves are the %3 backups there.</source>
-        <translation>Om dit wegschrijven ongedaan te maken, klik je in de slottabel bij %1 op “Back-ups...” en zet je %2 terug, de save die erdoor is vervangen; de eigen saves van de game zijn daar de %3-back-ups.</translation>
+        <translation>Om dit wegschrijven ongedaan te maken, klik je in de slottabel bij %1 op “Back-ups...” en zet je %2 terug, de save die erdoor is vervangen; de saves die de game zelf heeft geschreven, zijn daar de %3-back-ups.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore the backup listed after %2.</source>
