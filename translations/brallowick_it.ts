@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The backups are kept beside each %1 in its slot folder: the game&apos;s save as %2, before the program first writes over it, and every save the program writes as %3.</source>
-        <translation>I backup vengono tenuti accanto a ogni %1, nella cartella del suo slot: il salvataggio del gioco come %2, prima che il programma lo sovrascriva per la prima volta, e ogni salvataggio scritto dal programma come %3.</translation>
+        <translation>I backup vengono tenuti accanto a ogni %1, nella cartella del suo slot: il salvataggio scritto dal gioco come %2, prima che il programma lo sovrascriva per la prima volta, e ogni salvataggio scritto dal programma come %3.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +262,7 @@
     <message>
         <source>Before the program first writes over a save of the game, it keeps the game&apos;s save beside %1 as %2, and every save it writes as %3; the button &quot;%4&quot; of the slot table restores one.</source>
         <extracomment>%1 is the save file&apos;s name, %2 and %3 the names of its backups, %4 the slot table&apos;s button.</extracomment>
-        <translation>Prima di sovrascrivere per la prima volta un salvataggio del gioco, il programma conserva il salvataggio del gioco accanto a %1 come %2, e ogni salvataggio che scrive come %3; il pulsante &quot;%4&quot; della tabella degli slot ne ripristina uno.</translation>
+        <translation>Prima di sovrascrivere per la prima volta un salvataggio scritto dal gioco, il programma lo conserva accanto a %1 come %2, e ogni salvataggio che scrive come %3; il pulsante &quot;%4&quot; della tabella degli slot ne ripristina uno.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%3&quot; lists its options.</source>
@@ -559,7 +559,7 @@ Di solito puoi ignorare il nome dello slot e cliccare semplicemente su &quot;Apr
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>Ordine (dal più recente)</translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>Name</source>
@@ -691,7 +691,7 @@ dagli slot più vecchi</translation>
     <message>
         <source>Save slots were found in several directories, the newest save first.
 Choose the directory to use:</source>
-        <translation>Sono stati trovati slot di salvataggio in più cartelle, a partire dal salvataggio più recente.
+        <translation>Sono stati trovati slot di salvataggio in più cartelle, prima quella con il salvataggio più recente.
 Scegli la cartella da usare:</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@ Vuoi scriverle ora, scartarle o restare nel programma?</translation>
     </message>
     <message>
         <source>Your emulator might duplicate the parent directory of the TOTK save slots with the first named &quot;%1&quot; and the other named &quot;%2&quot;.</source>
-        <translation>Il tuo emulatore potrebbe avere in doppio la cartella che contiene gli slot di TOTK, una chiamata &quot;%1&quot; e l&apos;altra &quot;%2&quot;.</translation>
+        <translation>Il tuo emulatore potrebbe duplicare la cartella che contiene gli slot di TOTK: una chiamata &quot;%1&quot; e l&apos;altra &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>In our tests, using this directory worked:
@@ -839,7 +839,7 @@ Questo programma proverà a:
     </message>
     <message>
         <source>To get there, type %1 into the address bar of the folder chooser and press Enter.</source>
-        <translation>Per arrivarci, scrivi %1 nella barra degli indirizzi della finestra di scelta cartella e premi Enter.</translation>
+        <translation>Per arrivarci, scrivi %1 nella barra degli indirizzi della finestra di scelta cartella e premi Invio.</translation>
     </message>
     <message>
         <source>The emulator can also show you the folder: in its list of games, right-click the game and choose the entry that opens its save data location, then copy the path from the address bar of the window that opens.</source>
@@ -865,7 +865,7 @@ Questo programma proverà a:
     <name>LanguageOption</name>
     <message>
         <source>%1: --language needs a language: %2.</source>
-        <translation>%1: --language richiede una lingua: %2.</translation>
+        <translation>%1: --language deve essere seguito da una lingua: %2.</translation>
     </message>
     <message>
         <source>%1: the program does not speak &quot;%2&quot;; it speaks %3.</source>
@@ -947,7 +947,7 @@ Questo programma proverà a:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Le modifiche scritte da questo programma in %1 il %2 non sono rimaste: il gioco ci ha salvato sopra il %3</translation>
+        <translation>Le modifiche scritte da questo programma in %1 il %2 sono andate perse: il gioco ci ha salvato sopra il %3</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -991,7 +991,7 @@ Questo programma proverà a:
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
-        <translation>Vengono fatte sul salvataggio aperto qui; non viene scritto nulla finché non scrivi tu.</translation>
+        <translation>Vengono applicate al salvataggio aperto qui; non viene scritto nulla finché non scrivi tu.</translation>
     </message>
     <message>
         <source>value error: %1</source>
@@ -1095,8 +1095,8 @@ Questo programma proverà a:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>Nessuno schermo trovato: %1 è un programma desktop e ha bisogno di un sistema a finestre.
-Su una macchina senza schermo, avvialo in uno schermo virtuale:
+        <translation>Nessun ambiente grafico trovato: %1 è un programma desktop e ha bisogno di un sistema a finestre.
+Su una macchina senza schermo, avvialo in un display virtuale:
     %2
 </translation>
     </message>
@@ -1105,8 +1105,8 @@ Su una macchina senza schermo, avvialo in uno schermo virtuale:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>Nessuno schermo trovato: %1 è un programma desktop e ha bisogno di un sistema a finestre.
-Su una macchina senza schermo, avvialo in uno schermo virtuale, dalla cartella principale del progetto:
+        <translation>Nessun ambiente grafico trovato: %1 è un programma desktop e ha bisogno di un sistema a finestre.
+Su una macchina senza schermo, avvialo in un display virtuale, dalla cartella principale del progetto:
     %2
 </translation>
     </message>
@@ -1116,7 +1116,7 @@ If this machine has no screen, run it under a virtual display:
     %2
 </source>
         <translation>%1 non è riuscito ad aprire la sua finestra (vedi il messaggio sopra).
-Se questa macchina non ha uno schermo, avvialo in uno schermo virtuale:
+Se questa macchina non ha uno schermo, avvialo in un display virtuale:
     %2
 </translation>
     </message>
@@ -1126,13 +1126,13 @@ If this machine has no screen, run it under a virtual display, from the project&
     %2
 </source>
         <translation>%1 non è riuscito ad aprire la sua finestra (vedi il messaggio sopra).
-Se questa macchina non ha uno schermo, avvialo in uno schermo virtuale, dalla cartella principale del progetto:
+Se questa macchina non ha uno schermo, avvialo in un display virtuale, dalla cartella principale del progetto:
     %2
 </translation>
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>Nessuno schermo trovato per %1: il risultato è stato solo stampato nel terminale.</translation>
+        <translation>Nessun ambiente grafico trovato per %1: il risultato è stato solo stampato nel terminale.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1247,7 +1247,7 @@ degli scudi</translation>
     </message>
     <message>
         <source>Lowered hearts from: %1 to: %2</source>
-        <translation>Cuori abbassati: da %1 a %2</translation>
+        <translation>Cuori ridotti: da %1 a %2</translation>
     </message>
     <message>
         <source>Refilled arrows from: %1 to: %2</source>
@@ -1259,7 +1259,7 @@ degli scudi</translation>
     </message>
     <message>
         <source>Lowered arrows from: %1 to: %2</source>
-        <translation>Frecce abbassate: da %1 a %2</translation>
+        <translation>Frecce ridotte: da %1 a %2</translation>
     </message>
     <message>
         <source>Refilled rupees from: %1 to: %2</source>
@@ -1271,7 +1271,7 @@ degli scudi</translation>
     </message>
     <message>
         <source>Lowered rupees from: %1 to: %2</source>
-        <translation>Rupie abbassate: da %1 a %2</translation>
+        <translation>Rupie ridotte: da %1 a %2</translation>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
@@ -1427,8 +1427,8 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     <message numerus="yes">
         <source>newest save %1, %n slot(s)</source>
         <translation>
-            <numerusform>salvataggio più recente %1, %n slot</numerusform>
-            <numerusform>salvataggio più recente %1, %n slot</numerusform>
+            <numerusform>salvataggio più recente del %1, %n slot</numerusform>
+            <numerusform>salvataggio più recente del %1, %n slot</numerusform>
         </translation>
     </message>
     <message>
@@ -1484,7 +1484,7 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Non hai il permesso di leggere la cartella memorizzata %1: %2</translation>
+        <translation>Non è possibile leggere la cartella memorizzata %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1833,7 +1833,7 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the game&apos;s save it replaced.</source>
-        <translation>Per annullare questa scrittura, clicca su &quot;Backup...&quot; di %1 nella tabella degli slot e ripristina %2, il salvataggio del gioco che è stato sostituito.</translation>
+        <translation>Per annullare questa scrittura, clicca su &quot;Backup...&quot; di %1 nella tabella degli slot e ripristina %2, il salvataggio scritto dal gioco che è stato sostituito.</translation>
     </message>
     <message>
         <source>To undo this write, click &quot;Backups...&quot; of %1 in the slot table and restore %2, the save it replaced; the game&apos;s own saves are the %3 backups there.</source>
