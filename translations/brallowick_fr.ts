@@ -262,7 +262,7 @@
     <message>
         <source>Before the program first writes over a save of the game, it keeps the game&apos;s save beside %1 as %2, and every save it writes as %3; the button &quot;%4&quot; of the slot table restores one.</source>
         <extracomment>%1 is the save file&apos;s name, %2 and %3 the names of its backups, %4 the slot table&apos;s button.</extracomment>
-        <translation>Avant d&apos;écraser pour la première fois une sauvegarde du jeu, le programme garde la sauvegarde du jeu à côté de %1 sous le nom %2, et chaque sauvegarde qu&apos;il écrit sous le nom %3&#xa0;; le bouton «&#xa0;%4&#xa0;» du tableau des emplacements permet d&apos;en restaurer une.</translation>
+        <translation>Avant d&apos;écraser pour la première fois une sauvegarde écrite par le jeu, le programme la garde à côté de %1 sous le nom %2, ainsi que chaque sauvegarde qu&apos;il écrit sous le nom %3&#xa0;; le bouton «&#xa0;%4&#xa0;» du tableau des emplacements permet d&apos;en restaurer une.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%3&quot; lists its options.</source>
