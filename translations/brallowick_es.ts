@@ -448,7 +448,7 @@ carpeta</translation>
     <message>
         <source>Select an individual
 save file instead</source>
-        <translation>O elegir un solo
+        <translation>Elegir un solo
 archivo de guardado</translation>
     </message>
     <message>
@@ -1224,7 +1224,8 @@ de escudos</translation>
     </message>
     <message>
         <source>Refill z-devices</source>
-        <translation>Rellenar disp. zonai</translation>
+        <translation>Rellenar
+dispositivos zonai</translation>
     </message>
     <message>
         <source>z-device refill</source>

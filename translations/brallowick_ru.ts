@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>Игра сохранила слот %1 в %2, уже после того как был составлен список резервных копий</translation>
+        <translation>Игра сохранила слот %1 (%2), уже после того как был составлен список резервных копий</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -947,7 +947,7 @@ This app will attempt to:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Изменения, которые эта программа записала в %1 в %2, не сохранились: игра сохранила поверх них в %3</translation>
+        <translation>Изменения, которые эта программа записала в %1 (%2), не сохранились: игра сохранила поверх них (%3)</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -987,7 +987,7 @@ This app will attempt to:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>Снова применить изменения, которые эта программа записала в %1 и которые отменило сохранение игры?</translation>
+        <translation>Снова применить изменения, записанные этой программой %1 и отменённые сохранением игры?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1047,11 +1047,11 @@ This app will attempt to:
     </message>
     <message>
         <source>The game saved this slot at %1, after it was opened</source>
-        <translation>Игра сохранила этот слот в %1, уже после того как он был открыт</translation>
+        <translation>Игра сохранила этот слот %1, уже после того как он был открыт</translation>
     </message>
     <message>
         <source>The game saved this save file at %1, after it was opened</source>
-        <translation>Игра сохранила этот файл сохранения в %1, уже после того как он был открыт</translation>
+        <translation>Игра сохранила этот файл сохранения %1, уже после того как он был открыт</translation>
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
@@ -1606,7 +1606,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>Игра сохранила слот %1 в %2, уже после того как он был прочитан; ничего не записано.</translation>
+        <translation>Игра сохранила слот %1 (%2), уже после того как он был прочитан; ничего не записано.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
