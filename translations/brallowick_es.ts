@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>El juego guardó %1 el %2, después de listar las copias de seguridad</translation>
+        <translation>El juego guardó en %1 el %2, después de listar las copias de seguridad</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -927,7 +927,7 @@ Esta app intentará:
     </message>
     <message>
         <source>Opened save data from: %1 in directory: %2</source>
-        <translation>Datos de guardado abiertos de %1 en la carpeta %2</translation>
+        <translation>Se abrieron los datos de guardado de %1 en la carpeta %2</translation>
     </message>
     <message>
         <source>Whether the game saved over a write of this program could not be checked</source>
@@ -1095,7 +1095,7 @@ Esta app intentará:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>No se encontró ninguna pantalla: %1 es un programa de escritorio y necesita un sistema de ventanas.
+        <translation>No se encontró ningún entorno gráfico: %1 es un programa de escritorio y necesita un sistema de ventanas.
 En un equipo sin pantalla, ejecútalo en una pantalla virtual:
     %2
 </translation>
@@ -1105,7 +1105,7 @@ En un equipo sin pantalla, ejecútalo en una pantalla virtual:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>No se encontró ninguna pantalla: %1 es un programa de escritorio y necesita un sistema de ventanas.
+        <translation>No se encontró ningún entorno gráfico: %1 es un programa de escritorio y necesita un sistema de ventanas.
 En un equipo sin pantalla, ejecútalo en una pantalla virtual, desde la raíz del proyecto:
     %2
 </translation>
@@ -1132,7 +1132,7 @@ Si este equipo no tiene pantalla, ejecútalo en una pantalla virtual, desde la r
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>No se encontró ninguna pantalla para %1: el resultado solo se mostró en la terminal.</translation>
+        <translation>No se encontró ningún entorno gráfico para %1: el resultado solo se mostró en la terminal.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1473,7 +1473,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The remembered folder %1 is missing: is the SD card inserted, or was the folder moved?</source>
-        <translation>La carpeta recordada %1 no está: ¿está insertada la tarjeta SD o se movió la carpeta?</translation>
+        <translation>La carpeta recordada %1 no se encuentra: ¿está insertada la tarjeta SD o se movió la carpeta?</translation>
     </message>
     <message>
         <source>The remembered folder %1 is not a folder.</source>
@@ -1485,7 +1485,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>No tienes permiso para leer la carpeta recordada %1: %2</translation>
+        <translation>No se puede leer la carpeta recordada %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1603,7 +1603,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>El juego guardó %1 el %2, después de leerla; no se escribió nada.</translation>
+        <translation>El juego guardó en %1 el %2, después de leerla; no se escribió nada.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
