@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Make the file writable, then try again: give yourself permission to write it in its Properties in the file manager, or, on a memory card, slide its lock switch off.</source>
-        <translation>Разрешите запись в файл и попробуйте снова: дайте себе право на запись в его свойствах в файловом менеджере или, если это карта памяти, сдвиньте её переключатель защиты от записи.</translation>
+        <translation>Разрешите запись в файл и попробуйте снова: откройте его свойства в файловом менеджере и дайте своей учётной записи право на запись или, если это карта памяти, сдвиньте её переключатель защиты от записи.</translation>
     </message>
     <message>
         <source>Another program is using the file: close the emulator, then try again.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>could not read the permissions of %1: %2</source>
-        <translation>не удалось прочитать права доступа %1: %2</translation>
+        <translation>не удалось прочитать права доступа к %1: %2</translation>
     </message>
     <message>
         <source>could not set the owner of %1: %2</source>
@@ -782,9 +782,9 @@ Write them now, discard them, or stay in the program?</source>
 %1
 but using this directory did not work:
 %2</source>
-        <translation>В наших проверках работала эта папка:
+        <translation>В наших тестах эта папка сработала:
 %1
-а эта — не работала:
+а эта — нет:
 %2</translation>
     </message>
     <message>
@@ -951,7 +951,7 @@ This app will attempt to:
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
-        <translation>Игра ещё была запущена в эмуляторе, и при сохранении вернула свои значения</translation>
+        <translation>Игра ещё была запущена в эмуляторе и при сохранении вернула свои значения</translation>
     </message>
     <message>
         <source>To keep the changes: close the game in the emulator, open this slot, apply the changes again, write, then start the game and load the slot</source>
@@ -1357,11 +1357,11 @@ durability</source>
     </message>
     <message>
         <source>No save slots were found in: %1</source>
-        <translation>Слоты сохранений не найдены в: %1</translation>
+        <translation>Слоты сохранений не найдены в папке: %1</translation>
     </message>
     <message>
         <source>Save slots were also found in: %1</source>
-        <translation>Слоты сохранений найдены также в: %1</translation>
+        <translation>Слоты сохранений найдены также в папке: %1</translation>
     </message>
     <message>
         <source>The directory chosen meanwhile is kept</source>
@@ -1488,7 +1488,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Нет прав на чтение запомненной папки %1: %2</translation>
+        <translation>Не удаётся прочитать запомненную папку %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1516,7 +1516,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>Save slots found in: %1</source>
-        <translation>Слоты сохранений найдены в: %1</translation>
+        <translation>Слоты сохранений найдены в папке: %1</translation>
     </message>
     <message>
         <source>Click &quot;Confirm directory and continue&quot; to use them</source>
