@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The backups are kept beside each %1 in its slot folder: the game&apos;s save as %2, before the program first writes over it, and every save the program writes as %3.</source>
-        <translation>Las copias de seguridad se guardan junto a cada %1, en la carpeta de su ranura: la partida del juego como %2, antes de que el programa escriba encima por primera vez, y cada partida que escribe el programa como %3.</translation>
+        <translation>Las copias de seguridad se conservan junto a cada %1, en la carpeta de su ranura: la partida del juego como %2, antes de que el programa escriba encima por primera vez, y cada partida que escribe el programa como %3.</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>The current %1 (%2) is kept among the backups first, so this restore can be undone the same way.</source>
-        <translation>Antes se guarda el %1 actual (%2) entre las copias de seguridad, así que podrás deshacer esta restauración de la misma manera.</translation>
+        <translation>Antes se conserva el %1 actual (%2) entre las copias de seguridad, así que podrás deshacer esta restauración de la misma manera.</translation>
     </message>
     <message>
         <source>not a save of this game</source>
@@ -262,7 +262,7 @@
     <message>
         <source>Before the program first writes over a save of the game, it keeps the game&apos;s save beside %1 as %2, and every save it writes as %3; the button &quot;%4&quot; of the slot table restores one.</source>
         <extracomment>%1 is the save file&apos;s name, %2 and %3 the names of its backups, %4 the slot table&apos;s button.</extracomment>
-        <translation>Antes de escribir por primera vez sobre una partida del juego, el programa guarda la partida del juego junto a %1 como %2, y cada partida que escribe como %3; el botón &quot;%4&quot; de la tabla de ranuras restaura una de ellas.</translation>
+        <translation>Antes de escribir por primera vez sobre una partida del juego, el programa conserva la partida del juego junto a %1 como %2, y cada partida que escribe como %3; el botón &quot;%4&quot; de la tabla de ranuras restaura una de ellas.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%3&quot; lists its options.</source>
