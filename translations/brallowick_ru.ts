@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>The current %1 (%2) is kept among the backups first, so this restore can be undone the same way.</source>
-        <translation>Текущий файл %1 (%2) сначала будет сохранён среди резервных копий, поэтому это восстановление можно будет отменить тем же способом.</translation>
+        <translation>Текущий файл %1 (%2) сначала будет добавлен к резервным копиям, поэтому это восстановление можно будет отменить тем же способом.</translation>
     </message>
     <message>
         <source>not a save of this game</source>
