@@ -6,7 +6,7 @@
     <message numerus="yes">
         <source>The newer save was opened and the %n change(s) made here were applied to it again; nothing was written</source>
         <translation>
-            <numerusform>The newer save was opened and the %n change made here were applied to it again; nothing was written</numerusform>
+            <numerusform>The newer save was opened and the change made here was applied to it again; nothing was written</numerusform>
             <numerusform>The newer save was opened and the %n changes made here were applied to it again; nothing was written</numerusform>
         </translation>
     </message>

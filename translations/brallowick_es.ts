@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>The backups are kept beside each %1 in its slot folder: the game&apos;s save as %2, before the program first writes over it, and every save the program writes as %3.</source>
-        <translation>Las copias de seguridad se guardan junto a cada %1, en la carpeta de su ranura: la partida del juego como %2, antes de que el programa escriba encima por primera vez, y cada partida que escribe el programa como %3.</translation>
+        <translation>Las copias de seguridad se conservan junto a cada %1, en la carpeta de su ranura: la partida del juego como %2, antes de que el programa escriba encima por primera vez, y cada partida que escribe el programa como %3.</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>The current %1 (%2) is kept among the backups first, so this restore can be undone the same way.</source>
-        <translation>Antes se guarda el %1 actual (%2) entre las copias de seguridad, así que podrás deshacer esta restauración de la misma manera.</translation>
+        <translation>Antes se conserva el %1 actual (%2) entre las copias de seguridad, así que podrás deshacer esta restauración de la misma manera.</translation>
     </message>
     <message>
         <source>not a save of this game</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>El juego guardó %1 el %2, después de listar las copias de seguridad</translation>
+        <translation>El juego guardó en %1 el %2, después de listar las copias de seguridad</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -262,7 +262,7 @@
     <message>
         <source>Before the program first writes over a save of the game, it keeps the game&apos;s save beside %1 as %2, and every save it writes as %3; the button &quot;%4&quot; of the slot table restores one.</source>
         <extracomment>%1 is the save file&apos;s name, %2 and %3 the names of its backups, %4 the slot table&apos;s button.</extracomment>
-        <translation>Antes de escribir por primera vez sobre una partida del juego, el programa guarda la partida del juego junto a %1 como %2, y cada partida que escribe como %3; el botón &quot;%4&quot; de la tabla de ranuras restaura una de ellas.</translation>
+        <translation>Antes de escribir por primera vez sobre una partida del juego, el programa conserva la partida del juego junto a %1 como %2, y cada partida que escribe como %3; el botón &quot;%4&quot; de la tabla de ranuras restaura una de ellas.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not an option of this program; &quot;%3&quot; lists its options.</source>
@@ -448,7 +448,7 @@ carpeta</translation>
     <message>
         <source>Select an individual
 save file instead</source>
-        <translation>O elegir un solo
+        <translation>Elegir un solo
 archivo de guardado</translation>
     </message>
     <message>
@@ -927,7 +927,7 @@ Esta app intentará:
     </message>
     <message>
         <source>Opened save data from: %1 in directory: %2</source>
-        <translation>Datos de guardado abiertos de %1 en la carpeta %2</translation>
+        <translation>Se abrieron los datos de guardado de %1 en la carpeta %2</translation>
     </message>
     <message>
         <source>Whether the game saved over a write of this program could not be checked</source>
@@ -1095,7 +1095,7 @@ Esta app intentará:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>No se encontró ninguna pantalla: %1 es un programa de escritorio y necesita un sistema de ventanas.
+        <translation>No se encontró ningún entorno gráfico: %1 es un programa de escritorio y necesita un sistema de ventanas.
 En un equipo sin pantalla, ejecútalo en una pantalla virtual:
     %2
 </translation>
@@ -1105,7 +1105,7 @@ En un equipo sin pantalla, ejecútalo en una pantalla virtual:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>No se encontró ninguna pantalla: %1 es un programa de escritorio y necesita un sistema de ventanas.
+        <translation>No se encontró ningún entorno gráfico: %1 es un programa de escritorio y necesita un sistema de ventanas.
 En un equipo sin pantalla, ejecútalo en una pantalla virtual, desde la raíz del proyecto:
     %2
 </translation>
@@ -1132,7 +1132,7 @@ Si este equipo no tiene pantalla, ejecútalo en una pantalla virtual, desde la r
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>No se encontró ninguna pantalla para %1: el resultado solo se mostró en la terminal.</translation>
+        <translation>No se encontró ningún entorno gráfico para %1: el resultado solo se mostró en la terminal.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1224,7 +1224,8 @@ de escudos</translation>
     </message>
     <message>
         <source>Refill z-devices</source>
-        <translation>Rellenar disp. zonai</translation>
+        <translation>Rellenar
+dispositivos zonai</translation>
     </message>
     <message>
         <source>z-device refill</source>
@@ -1472,7 +1473,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The remembered folder %1 is missing: is the SD card inserted, or was the folder moved?</source>
-        <translation>La carpeta recordada %1 no está: ¿está insertada la tarjeta SD o se movió la carpeta?</translation>
+        <translation>La carpeta recordada %1 no se encuentra: ¿está insertada la tarjeta SD o se movió la carpeta?</translation>
     </message>
     <message>
         <source>The remembered folder %1 is not a folder.</source>
@@ -1484,7 +1485,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>No tienes permiso para leer la carpeta recordada %1: %2</translation>
+        <translation>No se puede leer la carpeta recordada %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1602,7 +1603,7 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>El juego guardó %1 el %2, después de leerla; no se escribió nada.</translation>
+        <translation>El juego guardó en %1 el %2, después de leerla; no se escribió nada.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>O jogo salvou %1 em %2, depois que os backups foram listados</translation>
+        <translation>O jogo salvou no %1 em %2, depois que os backups foram listados</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Make the file writable, then try again: give yourself permission to write it in its Properties in the file manager, or, on a memory card, slide its lock switch off.</source>
-        <translation>Libere o arquivo para gravação e tente de novo: dê a você mesmo permissão de gravação nas Propriedades dele no gerenciador de arquivos ou, se estiver em um cartão de memória, destrave a chave de bloqueio.</translation>
+        <translation>Libere o arquivo para gravação e tente de novo: nas Propriedades dele, no gerenciador de arquivos, dê permissão de gravação ao seu usuário ou, se estiver em um cartão de memória, destrave a chave de bloqueio.</translation>
     </message>
     <message>
         <source>Another program is using the file: close the emulator, then try again.</source>
@@ -448,7 +448,7 @@ pasta</translation>
     <message>
         <source>Select an individual
 save file instead</source>
-        <translation>Ou escolher um único
+        <translation>Escolher um único
 arquivo de save</translation>
     </message>
     <message>
@@ -927,7 +927,7 @@ Este app vai tentar:
     </message>
     <message>
         <source>Opened save data from: %1 in directory: %2</source>
-        <translation>Dados do save abertos de %1 na pasta %2</translation>
+        <translation>Foram abertos os dados do save de %1 na pasta %2</translation>
     </message>
     <message>
         <source>Whether the game saved over a write of this program could not be checked</source>
@@ -1095,7 +1095,7 @@ Este app vai tentar:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>Nenhuma tela encontrada: %1 é um programa de desktop e precisa de um sistema de janelas.
+        <translation>Nenhum ambiente gráfico encontrado: %1 é um programa de desktop e precisa de um sistema de janelas.
 Em uma máquina sem tela, execute-o em uma tela virtual:
     %2
 </translation>
@@ -1105,7 +1105,7 @@ Em uma máquina sem tela, execute-o em uma tela virtual:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>Nenhuma tela encontrada: %1 é um programa de desktop e precisa de um sistema de janelas.
+        <translation>Nenhum ambiente gráfico encontrado: %1 é um programa de desktop e precisa de um sistema de janelas.
 Em uma máquina sem tela, execute-o em uma tela virtual, a partir da raiz do projeto:
     %2
 </translation>
@@ -1132,7 +1132,7 @@ Se esta máquina não tem tela, execute-o em uma tela virtual, a partir da raiz 
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>Nenhuma tela encontrada para %1: o resultado só foi mostrado no terminal.</translation>
+        <translation>Nenhum ambiente gráfico encontrado para %1: o resultado só foi mostrado no terminal.</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1224,7 +1224,8 @@ dos escudos</translation>
     </message>
     <message>
         <source>Refill z-devices</source>
-        <translation>Repor disp. zonai</translation>
+        <translation>Repor
+dispositivos zonai</translation>
     </message>
     <message>
         <source>z-device refill</source>
@@ -1484,7 +1485,7 @@ Escolher uma pasta para procurar?</translation>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Você não tem permissão para ler a pasta guardada %1: %2</translation>
+        <translation>Não foi possível ler a pasta guardada %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1602,7 +1603,7 @@ Escolher uma pasta para procurar?</translation>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>O jogo salvou %1 em %2, depois que ele foi lido; nada foi gravado.</translation>
+        <translation>O jogo salvou no %1 em %2, depois que ele foi lido; nada foi gravado.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>

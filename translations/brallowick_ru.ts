@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>The current %1 (%2) is kept among the backups first, so this restore can be undone the same way.</source>
-        <translation>Текущий файл %1 (%2) сначала будет сохранён среди резервных копий, поэтому это восстановление можно будет отменить тем же способом.</translation>
+        <translation>Текущий файл %1 (%2) сначала будет добавлен к резервным копиям, поэтому это восстановление можно будет отменить тем же способом.</translation>
     </message>
     <message>
         <source>not a save of this game</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>The game saved %1 at %2, after the backups were listed</source>
-        <translation>Игра сохранила слот %1 в %2, уже после того как был составлен список резервных копий</translation>
+        <translation>Игра сохранила слот %1 (%2), уже после того как был составлен список резервных копий</translation>
     </message>
     <message>
         <source>Nothing was restored: the newer save is left as it is</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Make the file writable, then try again: give yourself permission to write it in its Properties in the file manager, or, on a memory card, slide its lock switch off.</source>
-        <translation>Разрешите запись в файл и попробуйте снова: дайте себе право на запись в его свойствах в файловом менеджере или, если это карта памяти, сдвиньте её переключатель защиты от записи.</translation>
+        <translation>Разрешите запись в файл и попробуйте снова: откройте его свойства в файловом менеджере и дайте своей учётной записи право на запись или, если это карта памяти, сдвиньте её переключатель защиты от записи.</translation>
     </message>
     <message>
         <source>Another program is using the file: close the emulator, then try again.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>could not read the permissions of %1: %2</source>
-        <translation>не удалось прочитать права доступа %1: %2</translation>
+        <translation>не удалось прочитать права доступа к %1: %2</translation>
     </message>
     <message>
         <source>could not set the owner of %1: %2</source>
@@ -782,9 +782,9 @@ Write them now, discard them, or stay in the program?</source>
 %1
 but using this directory did not work:
 %2</source>
-        <translation>В наших проверках работала эта папка:
+        <translation>В наших тестах эта папка сработала:
 %1
-а эта — не работала:
+а эта — нет:
 %2</translation>
     </message>
     <message>
@@ -947,11 +947,11 @@ This app will attempt to:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>Изменения, которые эта программа записала в %1 в %2, не сохранились: игра сохранила поверх них в %3</translation>
+        <translation>Изменения, которые эта программа записала в %1 (%2), не сохранились: игра сохранила поверх них (%3)</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
-        <translation>Игра ещё была запущена в эмуляторе, и при сохранении вернула свои значения</translation>
+        <translation>Игра ещё была запущена в эмуляторе и при сохранении вернула свои значения</translation>
     </message>
     <message>
         <source>To keep the changes: close the game in the emulator, open this slot, apply the changes again, write, then start the game and load the slot</source>
@@ -987,7 +987,7 @@ This app will attempt to:
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
-        <translation>Снова применить изменения, которые эта программа записала в %1 и которые отменило сохранение игры?</translation>
+        <translation>Снова применить изменения, записанные этой программой %1 и отменённые сохранением игры?</translation>
     </message>
     <message>
         <source>They are made to the save open here; nothing is written until you write.</source>
@@ -1047,11 +1047,11 @@ This app will attempt to:
     </message>
     <message>
         <source>The game saved this slot at %1, after it was opened</source>
-        <translation>Игра сохранила этот слот в %1, уже после того как он был открыт</translation>
+        <translation>Игра сохранила этот слот %1, уже после того как он был открыт</translation>
     </message>
     <message>
         <source>The game saved this save file at %1, after it was opened</source>
-        <translation>Игра сохранила этот файл сохранения в %1, уже после того как он был открыт</translation>
+        <translation>Игра сохранила этот файл сохранения %1, уже после того как он был открыт</translation>
     </message>
     <message>
         <source>The save open here is kept with its changes; nothing was written</source>
@@ -1357,11 +1357,11 @@ durability</source>
     </message>
     <message>
         <source>No save slots were found in: %1</source>
-        <translation>Слоты сохранений не найдены в: %1</translation>
+        <translation>Слоты сохранений не найдены в папке: %1</translation>
     </message>
     <message>
         <source>Save slots were also found in: %1</source>
-        <translation>Слоты сохранений найдены также в: %1</translation>
+        <translation>Слоты сохранений найдены также в папке: %1</translation>
     </message>
     <message>
         <source>The directory chosen meanwhile is kept</source>
@@ -1488,7 +1488,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>Нет прав на чтение запомненной папки %1: %2</translation>
+        <translation>Не удаётся прочитать запомненную папку %1: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
@@ -1516,7 +1516,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>Save slots found in: %1</source>
-        <translation>Слоты сохранений найдены в: %1</translation>
+        <translation>Слоты сохранений найдены в папке: %1</translation>
     </message>
     <message>
         <source>Click &quot;Confirm directory and continue&quot; to use them</source>
@@ -1606,7 +1606,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The game saved %1 at %2, after it was read; nothing was written.</source>
-        <translation>Игра сохранила слот %1 в %2, уже после того как он был прочитан; ничего не записано.</translation>
+        <translation>Игра сохранила слот %1 (%2), уже после того как он был прочитан; ничего не записано.</translation>
     </message>
     <message>
         <source>Close the game in the emulator, then run the command again.</source>
