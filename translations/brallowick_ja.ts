@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>%2 についてのディスクの応答を、書き込みが %1 秒待っています。どちらにしてもセーブファイルは壊れません。ファイルは一度に置き換えられるため、古いセーブデータか新しいセーブデータのどちらかが入っており、隣に残ったものは次の書き込みで削除されます。それでもプログラムを閉じますか？</translation>
+        <translation>書き込みは %1 秒間、%2 へのディスクの応答を待っています。どちらにしてもセーブファイルは壊れません。ファイルは一度に置き換えられるため、古いセーブデータか新しいセーブデータのどちらかが入っており、隣に残ったものは次の書き込みで削除されます。それでもプログラムを閉じますか？</translation>
     </message>
 </context>
 <context>
@@ -507,8 +507,8 @@ fun-ruining</source>
     <message>
         <source>Write changes
 to save file</source>
-        <translation>変更をセーブ
-ファイルに書き込む</translation>
+        <translation>変更を
+セーブファイルに書き込む</translation>
     </message>
     <message>
         <source>Discard changes
@@ -782,7 +782,7 @@ Write them now, discard them, or stay in the program?</source>
 %1
 but using this directory did not work:
 %2</source>
-        <translation>私たちのテストでは、このフォルダーではうまくいきました:
+        <translation>テストでは、このフォルダーではうまくいきました:
 %1
 しかし、このフォルダーではうまくいきませんでした:
 %2</translation>

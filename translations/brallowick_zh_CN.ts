@@ -485,20 +485,20 @@ playthrough more authentic.</source>
 fun-ruining option to
 enter large numbers</source>
         <translation>开启/关闭
-破坏乐趣选项，
+扫兴模式，
 以输入超大数值</translation>
     </message>
     <message>
         <source>Enable
 fun-ruining</source>
         <translation>开启
-破坏乐趣</translation>
+扫兴模式</translation>
     </message>
     <message>
         <source>Disable
 fun-ruining</source>
         <translation>关闭
-破坏乐趣</translation>
+扫兴模式</translation>
     </message>
     <message>
         <source>Save and discard options for the save data</source>
@@ -1094,8 +1094,8 @@ This app will attempt to:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>找不到显示器：%1 是桌面程序，需要窗口系统。
-在没有屏幕的机器上，请在虚拟显示器中运行：
+        <translation>找不到图形显示环境：%1 是桌面程序，需要窗口系统。
+在没有屏幕的机器上，请在虚拟显示环境中运行：
     %2
 </translation>
     </message>
@@ -1104,8 +1104,8 @@ On a machine without a screen, run it under a virtual display:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>找不到显示器：%1 是桌面程序，需要窗口系统。
-在没有屏幕的机器上，请在项目根目录中，于虚拟显示器下运行：
+        <translation>找不到图形显示环境：%1 是桌面程序，需要窗口系统。
+在没有屏幕的机器上，请在项目根目录下，于虚拟显示环境中运行：
     %2
 </translation>
     </message>
@@ -1131,7 +1131,7 @@ If this machine has no screen, run it under a virtual display, from the project&
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>找不到可供 %1 使用的显示器：结果仅输出到终端。</translation>
+        <translation>找不到可供 %1 使用的图形显示环境：结果仅输出到终端。</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>

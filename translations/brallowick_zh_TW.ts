@@ -485,20 +485,20 @@ playthrough more authentic.</source>
 fun-ruining option to
 enter large numbers</source>
         <translation>開啟/關閉
-破壞樂趣選項，
+掃興模式，
 以輸入超大數值</translation>
     </message>
     <message>
         <source>Enable
 fun-ruining</source>
         <translation>開啟
-破壞樂趣</translation>
+掃興模式</translation>
     </message>
     <message>
         <source>Disable
 fun-ruining</source>
         <translation>關閉
-破壞樂趣</translation>
+掃興模式</translation>
     </message>
     <message>
         <source>Save and discard options for the save data</source>
@@ -1094,8 +1094,8 @@ This app will attempt to:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>找不到顯示器：%1 是桌面程式，需要視窗系統。
-在沒有螢幕的電腦上，請在虛擬顯示器中執行：
+        <translation>找不到圖形顯示環境：%1 是桌面程式，需要視窗系統。
+在沒有螢幕的電腦上，請在虛擬顯示環境中執行：
     %2
 </translation>
     </message>
@@ -1104,8 +1104,8 @@ On a machine without a screen, run it under a virtual display:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>找不到顯示器：%1 是桌面程式，需要視窗系統。
-在沒有螢幕的電腦上，請在專案根目錄中，於虛擬顯示器下執行：
+        <translation>找不到圖形顯示環境：%1 是桌面程式，需要視窗系統。
+在沒有螢幕的電腦上，請在專案根目錄下，於虛擬顯示環境中執行：
     %2
 </translation>
     </message>
@@ -1131,7 +1131,7 @@ If this machine has no screen, run it under a virtual display, from the project&
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>找不到可供 %1 使用的顯示器：結果只輸出到終端機。</translation>
+        <translation>找不到可供 %1 使用的圖形顯示環境：結果只輸出到終端機。</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
