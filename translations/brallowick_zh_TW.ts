@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>寫入已等待 %1 秒，磁碟仍未回應 %2 的操作。無論如何，存檔檔案都是完整的：它會一次替換完成，內容不是舊存檔就是新存檔，下次寫入時也會清除旁邊留下的殘餘檔案。仍要關閉程式嗎？</translation>
+        <translation>寫入已等待 %1 秒，磁碟仍未回應 %2 的操作。無論如何，存檔檔案都是完整的：它會一次整個被取代，內容不是舊存檔就是新存檔，下次寫入時也會清除旁邊留下的殘餘檔案。仍要關閉程式嗎？</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Stay</source>
-        <translation>留下</translation>
+        <translation>留在程式中</translation>
     </message>
 </context>
 <context>
@@ -559,7 +559,7 @@ Typically, you can ignore the slot name and just &quot;Open save file from newes
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>新舊排序</translation>
+        <translation>新舊排名</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1406,7 +1406,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The search gave up on %1: it did not answer within %2 milliseconds; nothing in it was searched</source>
-        <translation>搜尋放棄了 %1：它在 %2 毫秒內沒有回應；其中的內容都沒有被搜尋</translation>
+        <translation>已放棄搜尋 %1：它在 %2 毫秒內沒有回應；其中的內容都沒有被搜尋</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
@@ -1481,7 +1481,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>沒有讀取記錄的資料夾 %1 的權限：%2</translation>
+        <translation>無法讀取記錄的資料夾 %1：%2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
