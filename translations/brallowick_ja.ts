@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>%2 についてのディスクの応答を、書き込みが %1 秒待っています。どちらにしてもセーブファイルは壊れません。ファイルは一度に置き換えられるため、古いセーブデータか新しいセーブデータのどちらかが入っており、隣に残ったものは次の書き込みで削除されます。それでもプログラムを閉じますか？</translation>
+        <translation>書き込みは %1 秒間、%2 へのディスクの応答を待っています。どちらにしてもセーブファイルは壊れません。ファイルは一度に置き換えられるため、古いセーブデータか新しいセーブデータのどちらかが入っており、隣に残ったものは次の書き込みで削除されます。それでもプログラムを閉じますか？</translation>
     </message>
 </context>
 <context>
@@ -507,8 +507,8 @@ fun-ruining</source>
     <message>
         <source>Write changes
 to save file</source>
-        <translation>変更をセーブ
-ファイルに書き込む</translation>
+        <translation>変更を
+セーブファイルに書き込む</translation>
     </message>
     <message>
         <source>Discard changes
@@ -748,7 +748,7 @@ Write them now, discard them, or stay in the program?</source>
     </message>
     <message>
         <source>%1 value is not set</source>
-        <translation>%1の値が設定されていません</translation>
+        <translation>%1 の値が設定されていません</translation>
     </message>
 </context>
 <context>
@@ -782,7 +782,7 @@ Write them now, discard them, or stay in the program?</source>
 %1
 but using this directory did not work:
 %2</source>
-        <translation>私たちのテストでは、このフォルダーではうまくいきました:
+        <translation>テストでは、このフォルダーではうまくいきました:
 %1
 しかし、このフォルダーではうまくいきませんでした:
 %2</translation>
@@ -983,7 +983,7 @@ This app will attempt to:
     </message>
     <message>
         <source>There are no undone changes to apply again</source>
-        <translation>もう一度適用できる、取り消された変更はありません</translation>
+        <translation>取り消された変更のうち、もう一度適用できるものはありません</translation>
     </message>
     <message>
         <source>Apply again the changes this program wrote at %1, which the game&apos;s save undid?</source>
@@ -1131,7 +1131,7 @@ If this machine has no screen, run it under a virtual display, from the project&
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>%1 が使えるディスプレイが見つかりません。結果はテキストで出力しただけです。</translation>
+        <translation>%1 が使えるディスプレイが見つかりません。結果はテキストでのみ出力しました。</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1374,7 +1374,7 @@ durability</source>
 If your emulator is a portable one (it keeps its data in a &quot;user&quot; folder beside the program), its folder can be searched too.
 
 Choose a folder to search?</source>
-        <translation>いつもの場所にセーブスロットが見つかりませんでした。
+        <translation>通常の保存場所にセーブスロットが見つかりませんでした。
 
 ポータブル版のエミュレーター（プログラムの隣の「user」フォルダーにデータを保存するもの）を使っている場合は、そのフォルダーも検索できます。
 
@@ -1386,7 +1386,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>No save slots were found in the usual places.</source>
-        <translation>いつもの場所にセーブスロットが見つかりませんでした。</translation>
+        <translation>通常の保存場所にセーブスロットが見つかりませんでした。</translation>
     </message>
     <message>
         <source>To find them, click &quot;Find save slots automatically&quot; and search a folder of your choice, or choose the folder with &quot;Select new directory&quot;; &quot;Info about selecting the directory&quot; tells where the emulator keeps them.</source>
@@ -1406,7 +1406,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The search gave up on %1: it did not answer within %2 milliseconds; nothing in it was searched</source>
-        <translation>%1 が %2 ミリ秒以内に応答しなかったため、検索をあきらめました。その中は何も検索していません</translation>
+        <translation>%1 が %2 ミリ秒以内に応答しなかったため、検索を打ち切りました。その中は何も検索していません</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
@@ -1481,7 +1481,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>記憶しているフォルダー %1 を読み込む権限がありません: %2</translation>
+        <translation>記憶しているフォルダー %1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>

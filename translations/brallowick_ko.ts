@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Stay</source>
-        <translation>머무르기</translation>
+        <translation>닫지 않기</translation>
     </message>
 </context>
 <context>
@@ -724,7 +724,7 @@ Choose the directory to use:</source>
 Write them now, discard them, or stay in the program?</source>
         <translation>열린 세이브 데이터에 세이브 파일에 기록하지 않은 변경 사항이 있습니다.
 
-지금 기록하시겠습니까, 버리시겠습니까, 아니면 프로그램에 머무르시겠습니까?</translation>
+지금 기록하시겠습니까, 버리시겠습니까, 아니면 닫지 않고 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>No save slots found</source>
@@ -947,7 +947,7 @@ This app will attempt to:
     </message>
     <message>
         <source>The changes this program wrote to %1 at %2 did not stick: the game saved over them at %3</source>
-        <translation>이 프로그램이 %2에 %1에 기록한 변경 사항이 유지되지 않았습니다. 게임이 %3에 그 위에 저장했습니다</translation>
+        <translation>%2에 이 프로그램이 %1에 기록한 변경 사항이 유지되지 않았습니다. 게임이 %3에 그 위에 덮어 저장했습니다</translation>
     </message>
     <message>
         <source>The game was still running in the emulator, and its save put its own values back</source>
@@ -1114,7 +1114,7 @@ On a machine without a screen, run it under a virtual display, from the project&
 If this machine has no screen, run it under a virtual display:
     %2
 </source>
-        <translation>%1이(가) 창을 열 수 없습니다(위 메시지를 참고하세요).
+        <translation>%1이(가) 창을 열지 못했습니다(위 메시지를 참고하세요).
 이 컴퓨터에 화면이 없다면 가상 디스플레이에서 실행하세요:
     %2
 </translation>
@@ -1124,7 +1124,7 @@ If this machine has no screen, run it under a virtual display:
 If this machine has no screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>%1이(가) 창을 열 수 없습니다(위 메시지를 참고하세요).
+        <translation>%1이(가) 창을 열지 못했습니다(위 메시지를 참고하세요).
 이 컴퓨터에 화면이 없다면 프로젝트 루트 폴더에서 가상 디스플레이로 실행하세요:
     %2
 </translation>
@@ -1406,7 +1406,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The search gave up on %1: it did not answer within %2 milliseconds; nothing in it was searched</source>
-        <translation>%1이(가) %2밀리초 안에 응답하지 않아 검색을 포기했습니다. 그 안은 전혀 검색하지 않았습니다</translation>
+        <translation>%1이(가) %2밀리초 안에 응답하지 않아 검색을 중단했습니다. 그 안은 전혀 검색하지 않았습니다</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
@@ -1481,7 +1481,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>기억된 폴더 %1을(를) 읽을 권한이 없습니다: %2</translation>
+        <translation>기억된 폴더 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>

@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>写入已等待 %1 秒，磁盘仍未就 %2 作出响应。无论如何，存档文件都是完好的：它会一步替换完成，内容要么是旧存档，要么是新存档，下次写入时还会清除旁边留下的残余文件。仍要关闭程序吗？</translation>
+        <translation>写入已等待 %1 秒，磁盘仍未对 %2 作出响应。无论如何，存档文件都是完好的：它会被一次性整体替换，内容要么是旧存档，要么是新存档，下次写入时还会清除旁边留下的残余文件。仍要关闭程序吗？</translation>
     </message>
 </context>
 <context>
@@ -485,20 +485,20 @@ playthrough more authentic.</source>
 fun-ruining option to
 enter large numbers</source>
         <translation>开启/关闭
-破坏乐趣选项，
+扫兴模式，
 以输入超大数值</translation>
     </message>
     <message>
         <source>Enable
 fun-ruining</source>
         <translation>开启
-破坏乐趣</translation>
+扫兴模式</translation>
     </message>
     <message>
         <source>Disable
 fun-ruining</source>
         <translation>关闭
-破坏乐趣</translation>
+扫兴模式</translation>
     </message>
     <message>
         <source>Save and discard options for the save data</source>
@@ -559,7 +559,7 @@ Typically, you can ignore the slot name and just &quot;Open save file from newes
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>新旧排序</translation>
+        <translation>新旧排名</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1094,8 +1094,8 @@ This app will attempt to:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>找不到显示器：%1 是桌面程序，需要窗口系统。
-在没有屏幕的机器上，请在虚拟显示器中运行：
+        <translation>找不到图形显示环境：%1 是桌面程序，需要窗口系统。
+在没有屏幕的机器上，请在虚拟显示环境中运行：
     %2
 </translation>
     </message>
@@ -1104,8 +1104,8 @@ On a machine without a screen, run it under a virtual display:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>找不到显示器：%1 是桌面程序，需要窗口系统。
-在没有屏幕的机器上，请在项目根目录中，于虚拟显示器下运行：
+        <translation>找不到图形显示环境：%1 是桌面程序，需要窗口系统。
+在没有屏幕的机器上，请在项目根目录下，于虚拟显示环境中运行：
     %2
 </translation>
     </message>
@@ -1131,7 +1131,7 @@ If this machine has no screen, run it under a virtual display, from the project&
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>找不到可供 %1 使用的显示器：结果仅输出到终端。</translation>
+        <translation>找不到可供 %1 使用的图形显示环境：结果仅输出到终端。</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1274,23 +1274,23 @@ durability</source>
     </message>
     <message>
         <source>Restored durability of all swords to at least: %1</source>
-        <translation>已将所有剑的耐久度恢复至至少 %1</translation>
+        <translation>已将所有剑的耐久度恢复到至少 %1</translation>
     </message>
     <message>
         <source>Restored durability of all bows to at least: %1</source>
-        <translation>已将所有弓的耐久度恢复至至少 %1</translation>
+        <translation>已将所有弓的耐久度恢复到至少 %1</translation>
     </message>
     <message>
         <source>Restored durability of all shields to at least: %1</source>
-        <translation>已将所有盾牌的耐久度恢复至至少 %1</translation>
+        <translation>已将所有盾牌的耐久度恢复到至少 %1</translation>
     </message>
     <message>
         <source>Refilled all materials to at least: %1</source>
-        <translation>已将所有素材补满至至少 %1 个</translation>
+        <translation>已将所有素材补充到至少 %1 个</translation>
     </message>
     <message>
         <source>Refilled all z-devices to at least: %1</source>
-        <translation>已将所有左纳乌装置补满至至少 %1 个</translation>
+        <translation>已将所有左纳乌装置补充到至少 %1 个</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1481,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>没有读取记录的文件夹 %1 的权限：%2</translation>
+        <translation>无法读取记录的文件夹 %1：%2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>

@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
-        <translation>寫入已等待 %1 秒，磁碟仍未回應 %2 的操作。無論如何，存檔檔案都是完整的：它會一次替換完成，內容不是舊存檔就是新存檔，下次寫入時也會清除旁邊留下的殘餘檔案。仍要關閉程式嗎？</translation>
+        <translation>寫入已等待 %1 秒，磁碟仍未回應 %2 的操作。無論如何，存檔檔案都是完整的：它會一次整個被取代，內容不是舊存檔就是新存檔，下次寫入時也會清除旁邊留下的殘餘檔案。仍要關閉程式嗎？</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Stay</source>
-        <translation>留下</translation>
+        <translation>留在程式中</translation>
     </message>
 </context>
 <context>
@@ -485,20 +485,20 @@ playthrough more authentic.</source>
 fun-ruining option to
 enter large numbers</source>
         <translation>開啟/關閉
-破壞樂趣選項，
+掃興模式，
 以輸入超大數值</translation>
     </message>
     <message>
         <source>Enable
 fun-ruining</source>
         <translation>開啟
-破壞樂趣</translation>
+掃興模式</translation>
     </message>
     <message>
         <source>Disable
 fun-ruining</source>
         <translation>關閉
-破壞樂趣</translation>
+掃興模式</translation>
     </message>
     <message>
         <source>Save and discard options for the save data</source>
@@ -559,7 +559,7 @@ Typically, you can ignore the slot name and just &quot;Open save file from newes
     </message>
     <message>
         <source>Newness rank</source>
-        <translation>新舊排序</translation>
+        <translation>新舊排名</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1094,8 +1094,8 @@ This app will attempt to:
 On a machine without a screen, run it under a virtual display:
     %2
 </source>
-        <translation>找不到顯示器：%1 是桌面程式，需要視窗系統。
-在沒有螢幕的電腦上，請在虛擬顯示器中執行：
+        <translation>找不到圖形顯示環境：%1 是桌面程式，需要視窗系統。
+在沒有螢幕的電腦上，請在虛擬顯示環境中執行：
     %2
 </translation>
     </message>
@@ -1104,8 +1104,8 @@ On a machine without a screen, run it under a virtual display:
 On a machine without a screen, run it under a virtual display, from the project&apos;s root:
     %2
 </source>
-        <translation>找不到顯示器：%1 是桌面程式，需要視窗系統。
-在沒有螢幕的電腦上，請在專案根目錄中，於虛擬顯示器下執行：
+        <translation>找不到圖形顯示環境：%1 是桌面程式，需要視窗系統。
+在沒有螢幕的電腦上，請在專案根目錄下，於虛擬顯示環境中執行：
     %2
 </translation>
     </message>
@@ -1131,7 +1131,7 @@ If this machine has no screen, run it under a virtual display, from the project&
     </message>
     <message>
         <source>No display found for %1: the outcome was printed only.</source>
-        <translation>找不到可供 %1 使用的顯示器：結果只輸出到終端機。</translation>
+        <translation>找不到可供 %1 使用的圖形顯示環境：結果只輸出到終端機。</translation>
     </message>
     <message>
         <source>%1 could not start: %2</source>
@@ -1406,7 +1406,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The search gave up on %1: it did not answer within %2 milliseconds; nothing in it was searched</source>
-        <translation>搜尋放棄了 %1：它在 %2 毫秒內沒有回應；其中的內容都沒有被搜尋</translation>
+        <translation>已放棄搜尋 %1：它在 %2 毫秒內沒有回應；其中的內容都沒有被搜尋</translation>
     </message>
     <message>
         <source>The search passed over %1: a network share or a user-space file system is mounted there</source>
@@ -1481,7 +1481,7 @@ Choose a folder to search?</source>
     </message>
     <message>
         <source>The remembered folder %1 may not be read: %2</source>
-        <translation>沒有讀取記錄的資料夾 %1 的權限：%2</translation>
+        <translation>無法讀取記錄的資料夾 %1：%2</translation>
     </message>
     <message>
         <source>Checking %1 for save slots...</source>
