@@ -15,6 +15,7 @@ public:
     void on_open_individual_file_request(const std::string&) override {}
     void on_refresh_save_slot_table_request() override {}
     void on_open_file_at_slot_index_request(std::int64_t) override {}
+    void on_go_back_to_directory_select_request() override {}
     void on_backups_of_slot_request(std::int64_t) override {}
     void on_item_restore_request(const std::string&, std::int64_t) override {}
     void on_reapply_undone_changes_request() override {}

@@ -19,6 +19,8 @@ public:
     virtual void on_open_individual_file_request(const std::string& save_file_abs_path) = 0;
     virtual void on_refresh_save_slot_table_request() = 0;
     virtual void on_open_file_at_slot_index_request(std::int64_t slot_table_index) = 0;
+    // "Go back to directory selection", from the slot table.
+    virtual void on_go_back_to_directory_select_request() = 0;
     // Lists the backups of the slot at that row and restores the one the user chooses.
     virtual void on_backups_of_slot_request(std::int64_t slot_table_index) = 0;
     virtual void on_item_restore_request(const std::string& request_type_id,

@@ -1,18 +1,17 @@
 #include "controller/abandonable_worker.h"
 
-#include <condition_variable>
-#include <cstddef>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "contract/view_interface.h"
 
-// The view while the job is wanted, null once the worker moved on. Posts hold the mutex while
-// they hand work to the view, so once abandon() has set it null no post is under way.
+// The view while the job is wanted, null once the worker moved on, and the starter's way of
+// posting to it. Posts hold the mutex while they hand work on, so once abandon() has set the
+// view null no post is under way.
 struct AbandonableWorker::Link::Shared {
     std::mutex mutex;
     ViewInterface* view = nullptr;
+    JobStarter::Post post;
     std::stop_source stop;
 
     ViewInterface* wanted_view() {
@@ -20,35 +19,6 @@ struct AbandonableWorker::Link::Shared {
         return view;
     }
 };
-
-namespace {
-
-// The jobs that have not returned yet. Never destroyed: a job left behind may return while the
-// program ends.
-struct RunningJobs {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::size_t count = 0;
-
-    void begun() {
-        std::lock_guard lock(mutex);
-        ++count;
-    }
-    void returned() {
-        {
-            std::lock_guard lock(mutex);
-            --count;
-        }
-        changed.notify_all();
-    }
-};
-
-RunningJobs& running_jobs() {
-    static auto* jobs = new RunningJobs;
-    return *jobs;
-}
-
-} // namespace
 
 bool AbandonableWorker::Link::wanted() const {
     return m_shared->wanted_view() != nullptr;
@@ -60,11 +30,12 @@ std::stop_token AbandonableWorker::Link::stop_token() const {
 
 bool AbandonableWorker::Link::post(std::function<void(ViewInterface&)> work) const {
     std::lock_guard lock(m_shared->mutex);
-    if (m_shared->view == nullptr) {
+    if (m_shared->view == nullptr || !m_shared->post) {
         return false;
     }
-    // Abandoning happens on the window's thread too, so the view given here is still alive.
-    m_shared->view->run_on_window_thread([shared = m_shared, work = std::move(work)] {
+    // Abandoning happens on the window's thread too, so the view is still alive here; the work
+    // runs only if the worker has not moved on by the time it is delivered.
+    m_shared->post([shared = m_shared, work = std::move(work)] {
         if (ViewInterface* view = shared->wanted_view()) {
             work(*view);
         }
@@ -74,16 +45,19 @@ bool AbandonableWorker::Link::post(std::function<void(ViewInterface&)> work) con
 
 void AbandonableWorker::start(ViewInterface& view, Job job) {
     abandon();
-    m_shared = std::make_shared<Link::Shared>();
-    m_shared->view = &view;
-    running_jobs().begun();
+    auto shared = std::make_shared<Link::Shared>();
+    shared->view = &view;
+    m_shared = shared;
     try {
-        std::thread([link = Link(m_shared), job = std::move(job)] {
-            job(link);
-            running_jobs().returned();
-        }).detach();
+        // The starter's post is kept by the link, so that abandoning can cut it.
+        m_starter->start(view, [shared, job = std::move(job)](const JobStarter::Post& post) {
+            {
+                std::lock_guard lock(shared->mutex);
+                shared->post = post;
+            }
+            job(Link(shared));
+        });
     } catch (...) {
-        running_jobs().returned();
         abandon();
         throw;
     }
@@ -99,10 +73,4 @@ void AbandonableWorker::abandon() {
     }
     m_shared->stop.request_stop();
     m_shared.reset();
-}
-
-bool AbandonableWorker::wait_until_all_returned(std::chrono::milliseconds within) {
-    RunningJobs& jobs = running_jobs();
-    std::unique_lock lock(jobs.mutex);
-    return jobs.changed.wait_for(lock, within, [&jobs] { return jobs.count == 0; });
 }

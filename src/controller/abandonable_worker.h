@@ -5,10 +5,13 @@
 #include <memory>
 #include <stop_token>
 
+#include "controller/job_starter.h"
+
 class ViewInterface;
 
-// Runs one job at a time on a thread that nobody waits for, so that a job stuck in a call that
-// never returns (a stale network mount, a sleeping card) can never freeze the window.
+// Runs one job at a time, by its starter on a thread that nobody waits for, so that a job stuck
+// in a call that never returns (a stale network mount, a sleeping card) can never freeze the
+// window.
 //
 // The job speaks to the window only through its Link. Abandoning the worker (or starting the
 // next job, or destroying the worker) cuts that link at once, without waiting for the job: from
@@ -38,20 +41,26 @@ public:
     };
     using Job = std::function<void(const Link&)>;
 
-    AbandonableWorker() = default;
+    explicit AbandonableWorker(JobStarter& starter = ThreadStarter::instance())
+        : m_starter(&starter) {}
     ~AbandonableWorker() { abandon(); }
     AbandonableWorker(const AbandonableWorker&) = delete;
     AbandonableWorker& operator=(const AbandonableWorker&) = delete;
 
-    // Abandons the job before, then runs job on a thread of its own, posting to view.
+    // Abandons the job before, then has the starter run job, posting to view.
     void start(ViewInterface& view, Job job);
+    // The starter of the jobs from now on.
+    void set_starter(JobStarter& starter) { m_starter = &starter; }
     // Cuts the link of the job running, if any; returns at once, whether it returned or hangs.
     void abandon();
 
-    // Waits until the jobs of every worker, abandoned ones too, have returned; false when some
-    // still run after that time. For tests, which must know that a job is over.
-    static bool wait_until_all_returned(std::chrono::milliseconds within);
+    // Waits until the jobs that ran on threads, abandoned ones too, have returned; false when
+    // some still run after that time. For tests, which must know that a job is over.
+    static bool wait_until_all_returned(std::chrono::milliseconds within) {
+        return ThreadStarter::wait_until_all_returned(within);
+    }
 
 private:
+    JobStarter* m_starter;
     std::shared_ptr<Link::Shared> m_shared;
 };

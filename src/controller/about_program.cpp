@@ -63,9 +63,9 @@ void AboutProgram::show() {
 }
 
 void AboutProgram::keep_language(const std::string& language) {
-    m_file_work.start_read(
-        FileWork::Lane::about, translate("AboutProgram", "Keeping the language..."),
-        [this, language](const FileWork::Link&) -> FileWork::Done {
+    // A setting: written in the order chosen, the newest choice replacing one still waiting.
+    m_file_work.queue_setting(
+        FileWork::Setting::language, [this, language](const FileWork::Link&) -> FileWork::Done {
             try {
                 RememberedLanguage::save(language);
             } catch (const FileSystemError& error) {

@@ -20,8 +20,8 @@ public:
     // Looks up the file in use and the kept language off the window's thread, then shows the box.
     void show();
 
-    // Keeps the language off the window's thread ("" follows the system's), then says from when
-    // it is spoken, or why it could not be kept.
+    // Keeps the language off the window's thread, as a setting ("" follows the system's), then
+    // says from when it is spoken, or why it could not be kept.
     void keep_language(const std::string& language);
 
     // The box's paragraphs, one sentence each, for the remembered folder's file at this path.

@@ -37,6 +37,7 @@ std::string values_text(const Values& values) {
 
 // What the write of a restore did, or why it did not.
 struct RestoreWrite {
+    bool open_here = false; // the slot's save was open here when the restore began
     std::optional<SaveWrite> written;
     std::optional<SaveChangedError> changed;
     std::optional<Failure> failure;
@@ -78,22 +79,21 @@ BackupRestore::ReadForRestore BackupRestore::read_for_restore(const Path& save_f
 }
 
 BackupRestore::BackupRestore(ViewInterface& view, Reporter& reporter, FileWork& file_work,
-                             SlotFolder& slot_folder, OpenSave& open_save)
+                             SlotFolder& slot_folder, OpenSave& open_save, WindowState& state)
     : m_view(view), m_reporter(reporter), m_file_work(file_work), m_slot_folder(slot_folder),
-      m_open_save(open_save) {}
+      m_open_save(open_save), m_state(state) {}
 
-// Step one: whether the slot's save is the one open here, and the backups, listed by name.
+// Step one: the backups, listed by name, of the row's slot in the folder the row was read from.
 void BackupRestore::offer(std::int64_t slot_table_index) {
-    const SlotEntry* row = m_slot_folder.slot_row_at(slot_table_index);
-    if (row == nullptr) {
+    const std::optional<SlotFolder::Slot> slot = m_slot_folder.slot_at(slot_table_index);
+    if (!slot) {
         return;
     }
     auto restore = std::make_shared<Restore>();
-    restore->slot_name = printable(row->name);
-    restore->save_file = SaveSlotLayout::save_file_in_slot(
-        m_slot_folder.save_slot_parent_dir_abs_path().value(), row->name);
-    const std::optional<Path> open_file =
-        m_open_save.save_data() ? m_open_save.save_file_abs_path() : std::nullopt;
+    restore->slot_name = printable(slot->row.name);
+    restore->save_file = slot->save_file();
+    restore->stamp = m_state.stamp();
+    const std::optional<Path> open_file = _open_file_with_unwritten_changes();
     m_file_work.start_read(
         FileWork::Lane::backups,
         fill(translate("BackupRestore", "Reading the backups of %1..."), {restore->slot_name}),
@@ -107,15 +107,11 @@ void BackupRestore::offer(std::int64_t slot_table_index) {
                 failure = Failure::of(error);
             }
             return [this, restore, open_here, backups = std::move(backups), failure] {
-                SaveData* open = m_open_save.save_data();
-                restore->open_here = open_here ? open : nullptr;
-                if (open_here && open != nullptr && open->is_data_modified()) {
-                    m_reporter.note(
-                        {fill(translate("BackupRestore",
-                                        "The save open here is of %1 and has unwritten changes"),
-                              {restore->slot_name}),
-                         translate("BackupRestore", "Write or discard them before restoring a "
-                                                    "backup of this slot")});
+                if (_dropped(*restore)) {
+                    return;
+                }
+                if (open_here) {
+                    _note_open_here(*restore);
                     return;
                 }
                 if (failure) {
@@ -135,6 +131,35 @@ void BackupRestore::offer(std::int64_t slot_table_index) {
         });
 }
 
+std::optional<BackupRestore::Path> BackupRestore::_open_file_with_unwritten_changes() const {
+    if (!m_state.open() || !m_state.open()->has_unwritten_changes()) {
+        return std::nullopt;
+    }
+    return m_state.open()->path;
+}
+
+void BackupRestore::_note_open_here(const Restore& restore) {
+    m_reporter.note(
+        {fill(translate("BackupRestore", "The save open here is of %1 and has unwritten changes"),
+              {restore.slot_name}),
+         translate("BackupRestore", "Write or discard them before restoring a "
+                                    "backup of this slot")});
+}
+
+// A restore goes on only in the window it was asked in: the same table of the same folder, the
+// same open save, the same mode.
+bool BackupRestore::_dropped(const Restore& restore) {
+    if (m_state.unchanged(restore.stamp)) {
+        return false;
+    }
+    m_reporter.note(
+        {fill(translate("BackupRestore", "Nothing of %1 was restored: the window changed while the "
+                                         "restore was being prepared. Open its backups again to "
+                                         "restore one."),
+              {restore.slot_name})});
+    return true;
+}
+
 // Step two: the list, filled in behind it, and the chosen backup read again in full: what the
 // list showed may be older than the file.
 void BackupRestore::_choose(const std::shared_ptr<Restore>& restore,
@@ -149,7 +174,7 @@ void BackupRestore::_choose(const std::shared_ptr<Restore>& restore,
     const std::optional<std::size_t> chosen =
         m_view.choose_backup_to_restore(restore->slot_name, descriptions, restorable);
     m_file_work.cancel_read(FileWork::Lane::backups);
-    if (!chosen || *chosen >= backups.size()) {
+    if (!chosen || *chosen >= backups.size() || _dropped(*restore)) {
         return;
     }
     restore->backup = backups[*chosen];
@@ -161,7 +186,11 @@ void BackupRestore::_choose(const std::shared_ptr<Restore>& restore,
             try {
                 auto read = std::make_shared<ReadForRestore>(
                     read_for_restore(restore->save_file, restore->backup));
-                return [this, restore, read] { _ask(restore, *read); };
+                return [this, restore, read] {
+                    if (!_dropped(*restore)) {
+                        _ask(restore, *read);
+                    }
+                };
             } catch (const FileSystemError& error) {
                 return [this, failure = Failure::of(error)] {
                     _report(translate("BackupRestore", "The backup could not be restored"), failure,
@@ -218,7 +247,11 @@ void BackupRestore::_ask(const std::shared_ptr<Restore>& restore, const ReadForR
             fill(translate("BackupRestore", "%1 has no %2 now: it is made anew from this backup."),
                  {restore->slot_name, save_name});
     }
-    if (!m_view.confirm_restore(question)) {
+    const bool confirmed = m_view.confirm_restore(question);
+    if (_dropped(*restore)) {
+        return;
+    }
+    if (!confirmed) {
         m_reporter.note({translate("BackupRestore", "Restoring a backup cancelled")});
         return;
     }
@@ -226,24 +259,39 @@ void BackupRestore::_ask(const std::shared_ptr<Restore>& restore, const ReadForR
 }
 
 // Step three: the write. If the game saved while the question was open, the write refuses.
+// Whether the slot's save is open here is looked at now, by the write itself: a save opened
+// since the list was read is never replaced while it has unwritten changes.
 void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadForRestore& read) {
+    if (m_file_work.refused_while_writing()) {
+        return;
+    }
     const Path save_file = restore->save_file;
     std::optional<SaveFingerprint> current;
     if (read.current) {
         current = read.current->fingerprint;
     }
+    const std::optional<Path> open_file =
+        m_state.open() ? std::optional<Path>(m_state.open()->path) : std::nullopt;
+    const bool open_has_changes = m_state.open() && m_state.open()->has_unwritten_changes();
+    Reporter* reporter = &m_reporter;
+    m_state.write_started();
+    restore->stamp = m_state.stamp();
     m_file_work.start_write(
         fill(translate("BackupRestore", "Restoring %1 from its backup..."), {restore->slot_name}),
-        [this, restore, save_file, current,
+        [this, reporter, restore, save_file, current, open_file, open_has_changes,
          bytes = read.backup_bytes](const FileWork::Link& link) -> FileWork::Done {
             auto result = std::make_shared<RestoreWrite>();
+            result->open_here = open_file && is_same_file(save_file, *open_file);
+            if (result->open_here && open_has_changes) {
+                return [this, restore] { _note_open_here(*restore); };
+            }
             try {
                 result->written =
                     current ? SaveFileStore::write_save_file(
                                   bytes, save_file, *current,
-                                  [this, &link](const std::string& orig_name) {
-                                      link.post([this, orig_name](ViewInterface&) {
-                                          m_reporter.note(
+                                  [reporter, &link](const std::string& orig_name) {
+                                      link.post([reporter, orig_name](ViewInterface&) {
+                                          reporter->note(
                                               {fill(translate("BackupRestore",
                                                               "current save file kept as:\n  %1"),
                                                     {printable(orig_name)})});
@@ -285,7 +333,7 @@ void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadFo
                             *result->failure,
                             translate("BackupRestore", "The save file is whole: it holds either "
                                                        "the save it had or the restored one"));
-                    _after_write(done);
+                    _after_write(done, result->open_here);
                     return;
                 }
                 if (had_save && !result->written->orig_name) {
@@ -310,21 +358,25 @@ void BackupRestore::_write(const std::shared_ptr<Restore>& restore, const ReadFo
                             *result->pruning_failure,
                             translate("BackupRestore", "The backup was restored"));
                 }
-                _after_write(done);
+                _after_write(done, result->open_here);
             };
         });
 }
 
-void BackupRestore::_after_write(const Restore& restore) {
-    if (restore.open_here != nullptr && m_open_save.save_data() == restore.open_here) {
+// The restore's save, when it is still the one open here, is closed: its file holds other bytes
+// now. The table is read again; the mode changes only to leave a restores' panel without a save.
+void BackupRestore::_after_write(const Restore& restore, bool open_here) {
+    if (open_here && m_state.open() && m_state.save_unchanged(restore.stamp)) {
         m_open_save.close_replaced();
         m_reporter.note({fill(translate("BackupRestore",
                                         "The save that was open from %1 was closed: its file was "
                                         "replaced"),
                               {restore.slot_name})});
+        if (m_state.mode() == WindowState::Mode::item_restore) {
+            m_state.enter(WindowState::Mode::slot_table);
+        }
     }
     m_slot_folder.refresh();
-    m_view.enter_slot_table_mode();
 }
 
 void BackupRestore::_report(const std::string& heading, const Failure& failure,

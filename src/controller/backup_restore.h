@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controller/failure.h"
+#include "controller/window_state.h"
 #include "model/save_backups.h"
 #include "model/save_file_store.h"
 
@@ -27,7 +28,10 @@ class ViewInterface;
 // undone by restoring the backup it left. The backup's bytes replace the save through the same
 // never-torn, fingerprint-checked write as every change; old backups are pruned only once the
 // restore has succeeded. A save open here from that slot with unwritten changes is never thrown
-// away by a restore; one without is closed, since its file then holds other bytes.
+// away by a restore (the write itself looks); one without is closed, since its file then holds
+// other bytes. Each step goes on only while the window is as it was when the backups were asked
+// for (WindowState): the same table, open save and mode; otherwise the restore is dropped, and
+// the message panel says so.
 class BackupRestore {
 public:
     using Path = std::filesystem::path;
@@ -45,7 +49,7 @@ public:
                                            const SaveBackups::Backup& backup);
 
     BackupRestore(ViewInterface& view, Reporter& reporter, FileWork& file_work,
-                  SlotFolder& slot_folder, OpenSave& open_save);
+                  SlotFolder& slot_folder, OpenSave& open_save, WindowState& state);
 
     // Lists the backups of the slot at that row and restores the one the user chooses and
     // confirms.
@@ -68,10 +72,11 @@ public:
 private:
     // One restore under way, from the list to the write.
     struct Restore {
-        Path save_file;
+        Path save_file;        // in the folder of the row it was asked for
         std::string slot_name; // as shown
-        // The save open here when the restore began, if it is of this slot.
-        const SaveData* open_here = nullptr;
+        // The window it was asked in; once the write has started, the window as the write left
+        // it.
+        WindowState::Stamp stamp;
         SaveBackups::Backup backup;
     };
     void _choose(const std::shared_ptr<Restore>& restore,
@@ -79,7 +84,11 @@ private:
     void _ask(const std::shared_ptr<Restore>& restore, const ReadForRestore& read);
     void _write(const std::shared_ptr<Restore>& restore, const ReadForRestore& read);
     // The end of a restore that wrote, or tried to: the save open here, and the slot table.
-    void _after_write(const Restore& restore);
+    void _after_write(const Restore& restore, bool open_here);
+    // True, after saying so, when the window changed since the restore was asked for.
+    bool _dropped(const Restore& restore);
+    void _note_open_here(const Restore& restore);
+    std::optional<Path> _open_file_with_unwritten_changes() const;
     // A pop-up and the same report in the message panel: the heading, the failure (shown
     // escaped), what to do about it and what it means for the save, each on a line of its own.
     void _report(const std::string& heading, const Failure& failure,
@@ -90,4 +99,5 @@ private:
     FileWork& m_file_work;
     SlotFolder& m_slot_folder;
     OpenSave& m_open_save;
+    WindowState& m_state;
 };

@@ -6,18 +6,20 @@
 #include "contract/view_interface.h"
 #include "controller/file_work.h"
 #include "controller/printable_text.h"
+#include "controller/reporter.h"
 #include "model/path_text.h"
 #include "shared/text_places.h"
 #include "shared/translation.h"
 
-ClosingDuringWrite::ClosingDuringWrite(ViewInterface& view, FileWork& file_work)
-    : m_view(view), m_file_work(file_work) {}
+ClosingDuringWrite::ClosingDuringWrite(ViewInterface& view, Reporter& reporter, FileWork& file_work)
+    : m_view(view), m_reporter(reporter), m_file_work(file_work) {}
 
 void ClosingDuringWrite::wait(std::function<void()> then) {
     if (m_waiting) {
         return;
     }
     m_waiting = true;
+    ++m_wait_generation;
     m_asked_about.reset();
     m_file_work.after_write([this, then = std::move(then)] {
         if (!m_waiting) {
@@ -55,7 +57,16 @@ void ClosingDuringWrite::_look_at_write() {
                            "holds either the old save or the new one, and the next write removes "
                            "anything left beside it. Close the program anyway?"),
                  {std::to_string(seconds), printable(text_of_path(call->path))});
-        if (m_view.confirm_leave_during_write(question)) {
+        const unsigned asked_in = m_wait_generation;
+        const bool leave = m_view.confirm_leave_during_write(question);
+        if (!m_waiting || m_wait_generation != asked_in) {
+            // The write ended meanwhile, and what follows it has been done already.
+            m_reporter.note({translate("ClosingDuringWrite",
+                                       "The write ended before the answer, so the answer was not "
+                                       "used.")});
+            return;
+        }
+        if (leave) {
             m_waiting = false;
             m_view.close_window();
             return;

@@ -17,7 +17,14 @@ std::size_t index_of(FileWork::Lane lane) {
 
 } // namespace
 
-FileWork::FileWork(ViewInterface& view, Reporter& reporter) : m_view(view), m_reporter(reporter) {}
+FileWork::FileWork(ViewInterface& view, Reporter& reporter, JobStarter& starter)
+    : m_view(view), m_reporter(reporter) {
+    for (AbandonableWorker& reader : m_readers) {
+        reader.set_starter(starter);
+    }
+    m_writer.set_starter(starter);
+    m_settings_writer.set_starter(starter);
+}
 
 void FileWork::start_read(Lane lane, const std::string& progress, Job job) {
     AbandonableWorker& reader = m_readers[index_of(lane)];
@@ -80,6 +87,15 @@ bool FileWork::start_write(const std::string& progress, Job job) {
     return true;
 }
 
+bool FileWork::refused_while_writing() {
+    if (!m_write_running) {
+        return false;
+    }
+    m_reporter.note(
+        {translate("Main", "A save is being written: wait until that is done, then try again.")});
+    return true;
+}
+
 std::optional<WatchedFileSystem::Call> FileWork::write_call() const {
     if (!m_write_running || !m_write_watch) {
         return std::nullopt;
@@ -101,8 +117,46 @@ void FileWork::set_write_progress(const std::string& progress) {
     }
 }
 
+void FileWork::queue_setting(Setting setting, Job job) {
+    std::erase_if(m_settings_waiting,
+                  [setting](const WaitingSetting& waiting) { return waiting.setting == setting; });
+    m_settings_waiting.push_back(WaitingSetting{setting, std::move(job)});
+    if (!m_setting_running) {
+        _start_next_setting();
+    }
+}
+
+void FileWork::_start_next_setting() {
+    if (m_settings_waiting.empty()) {
+        std::vector<std::function<void()>> then = std::move(m_after_settings);
+        m_after_settings.clear();
+        for (const auto& next : then) {
+            next();
+        }
+        return;
+    }
+    Job job = std::move(m_settings_waiting.front().job);
+    m_settings_waiting.pop_front();
+    m_setting_running = true;
+    _start(m_settings_writer, FileSystem::current(), std::move(job), [this](const Done& done) {
+        m_setting_running = false;
+        if (done) {
+            done();
+        }
+        _start_next_setting();
+    });
+}
+
+void FileWork::after_settings(std::function<void()> then) {
+    if (!is_writing_settings()) {
+        then();
+        return;
+    }
+    m_after_settings.push_back(std::move(then));
+}
+
 bool FileWork::is_idle() const {
-    if (m_write_running) {
+    if (m_write_running || is_writing_settings()) {
         return false;
     }
     for (const bool reading : m_reading) {
@@ -118,6 +172,7 @@ void FileWork::abandon_all() {
         reader.abandon();
     }
     m_writer.abandon();
+    m_settings_writer.abandon();
 }
 
 void FileWork::_start(AbandonableWorker& worker, FileSystem& form, Job job,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,13 @@ class ViewInterface;
 //   (its result is stale), and the user may cancel every read; an abandoned read is never waited
 //   for, and nothing it posts runs;
 // - writes (a save written, a backup restored), one at a time, never abandoned: closing the
-//   window waits for them, and while one runs the view's save controls are disabled.
+//   window waits for them, and while one runs the view's save controls are disabled;
+// - settings (the remembered folder, the language), written one at a time in the order asked,
+//   on a queue of their own: a newer one of the same setting replaces one still waiting; Cancel
+//   never stops them, closing waits for them, and they leave the save controls alone.
+//
+// How a job's body runs, and when what it posts is delivered, is the JobStarter's (threads in
+// the program; a test's own scheduler in tests).
 //
 // A job runs on a thread of its own with the file system that was in use when it was started
 // (for a write, watched, so that a call held by a hung mount can be told and named). It speaks to
@@ -46,7 +53,11 @@ public:
         slot_values, // the values of the saves in the slot table
     };
 
-    FileWork(ViewInterface& view, Reporter& reporter);
+    // The kinds of setting.
+    enum class Setting { remembered_folder, language };
+
+    FileWork(ViewInterface& view, Reporter& reporter,
+             JobStarter& starter = ThreadStarter::instance());
     ~FileWork() { abandon_all(); }
     FileWork(const FileWork&) = delete;
     FileWork& operator=(const FileWork&) = delete;
@@ -67,6 +78,8 @@ public:
     // functions handed to after_write runs once.
     bool start_write(const std::string& progress, Job job);
     bool is_writing() const { return m_write_running; }
+    // True, after telling the user, while a write or a restore runs: a second one must wait.
+    bool refused_while_writing();
     // The call the running write is inside now, and since when; nothing between two calls or
     // when no write runs.
     std::optional<WatchedFileSystem::Call> write_call() const;
@@ -77,7 +90,16 @@ public:
     // that it waits for the write).
     void set_write_progress(const std::string& progress);
 
-    // No read or write runs.
+    // Queues the write of a setting, replacing one of the same setting that still waits; its
+    // Done runs on the window's thread like a read's.
+    void queue_setting(Setting setting, Job job);
+    // A setting is being written or waits.
+    bool is_writing_settings() const { return m_setting_running || !m_settings_waiting.empty(); }
+    // Runs once, on the window's thread, when no setting is written or waits any more (at once
+    // when none is).
+    void after_settings(std::function<void()> then);
+
+    // No read, write or setting runs.
     bool is_idle() const;
 
     // At the end of the program: abandons every job, the write too; nothing they post runs.
@@ -96,6 +118,7 @@ private:
     void _end_activity(std::optional<Lane> lane);
     void _show_progress();
     void _write_finished(const Done& done);
+    void _start_next_setting();
 
     ViewInterface& m_view;
     Reporter& m_reporter;
@@ -106,4 +129,13 @@ private:
     std::shared_ptr<WatchedFileSystem::CallWatch> m_write_watch;
     std::vector<std::function<void()>> m_after_write;
     std::vector<Activity> m_activities; // oldest first
+
+    struct WaitingSetting {
+        Setting setting;
+        Job job;
+    };
+    AbandonableWorker m_settings_writer;
+    bool m_setting_running = false;
+    std::deque<WaitingSetting> m_settings_waiting; // in the order asked
+    std::vector<std::function<void()>> m_after_settings;
 };

@@ -7,13 +7,13 @@
 #include "shared/text_places.h"
 #include "shared/translation.h"
 
-Main::Main(const ViewFactory& make_view, bool verbose)
-    : gui(make_view(*this)), m_reporter(*gui), m_file_work(*gui, m_reporter),
-      m_slot_folder(*gui, m_reporter, m_file_work),
-      m_open_save(*gui, m_reporter, m_file_work, m_slot_folder, *this, verbose),
-      m_search(*gui, m_reporter, m_file_work, m_slot_folder),
-      m_backup_restore(*gui, m_reporter, m_file_work, m_slot_folder, m_open_save),
-      m_closing(*gui, m_file_work), m_about(*gui, m_reporter, m_file_work) {}
+Main::Main(const ViewFactory& make_view, bool verbose, JobStarter& starter)
+    : gui(make_view(*this)), m_reporter(*gui), m_file_work(*gui, m_reporter, starter),
+      m_state(*gui), m_slot_folder(*gui, m_reporter, m_file_work, m_state),
+      m_open_save(*gui, m_reporter, m_file_work, m_slot_folder, m_state, *this, verbose),
+      m_search(*gui, m_reporter, m_file_work, m_slot_folder, m_state),
+      m_backup_restore(*gui, m_reporter, m_file_work, m_slot_folder, m_open_save, m_state),
+      m_closing(*gui, m_reporter, m_file_work), m_about(*gui, m_reporter, m_file_work) {}
 
 // Jobs that still run, a write left behind included, post nothing from now on.
 Main::~Main() {
@@ -24,15 +24,6 @@ void Main::run() {
     // On a first start the search runs once the window is up.
     m_slot_folder.load_remembered([this] { m_search.search_at_start(); });
     gui->start_main_loop();
-}
-
-bool Main::_refused_while_writing() {
-    if (!m_file_work.is_writing()) {
-        return false;
-    }
-    m_reporter.note(
-        {translate("Main", "A save is being written: wait until that is done, then try again.")});
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,6 +51,7 @@ void Main::on_cancel_reading_request() {
         return;
     }
     m_slot_folder.reads_cancelled();
+    m_open_save.reads_cancelled();
     m_reporter.note({searching ? translate("Main", "The search for save slots was cancelled")
                                : translate("Main", "The reading was cancelled.")});
 }
@@ -79,6 +71,13 @@ void Main::on_refresh_save_slot_table_request() {
 void Main::on_open_file_at_slot_index_request(std::int64_t slot_table_index) {
     if (!_refused_while_writing()) {
         m_open_save.open_slot(slot_table_index);
+    }
+}
+
+// The slot table's own button: elsewhere there is nothing to go back from.
+void Main::on_go_back_to_directory_select_request() {
+    if (m_state.mode() == WindowState::Mode::slot_table) {
+        m_state.enter(WindowState::Mode::directory_select);
     }
 }
 
@@ -131,15 +130,16 @@ void Main::on_keep_language_request(const std::string& language) {
 }
 
 // A write that runs is waited for; the window closes once it has ended and left no unwritten
-// changes (a write that failed keeps the window open with its save).
+// changes (a write that failed keeps the window open with its save). Settings being written are
+// waited for too.
 bool Main::on_close_window_request() {
     const auto close_once_written = [this] {
         const SaveData* open = m_open_save.save_data();
         if (open == nullptr || !open->is_data_modified()) {
-            gui->close_window();
+            _close_after_settings();
         }
     };
-    if (m_closing.waiting()) {
+    if (m_closing.waiting() || m_closing_after_settings) {
         return false;
     }
     if (m_file_work.is_writing()) {
@@ -148,6 +148,10 @@ bool Main::on_close_window_request() {
     }
     switch (m_open_save.on_close_window()) {
     case OpenSave::Closing::close:
+        if (m_file_work.is_writing_settings()) {
+            _close_after_settings();
+            return false;
+        }
         return true;
     case OpenSave::Closing::stay:
         return false;
@@ -156,6 +160,14 @@ bool Main::on_close_window_request() {
         return false;
     }
     return false;
+}
+
+void Main::_close_after_settings() {
+    m_closing_after_settings = true;
+    m_file_work.after_settings([this] {
+        m_closing_after_settings = false;
+        gui->close_window();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,8 +32,9 @@ std::string shown(const std::filesystem::path& path) {
 } // namespace
 
 SaveSearch::SaveSearch(ViewInterface& view, Reporter& reporter, FileWork& file_work,
-                       SlotFolder& slot_folder)
-    : m_view(view), m_reporter(reporter), m_file_work(file_work), m_slot_folder(slot_folder) {}
+                       SlotFolder& slot_folder, const WindowState& state)
+    : m_view(view), m_reporter(reporter), m_file_work(file_work), m_slot_folder(slot_folder),
+      m_state(state) {}
 
 bool SaveSearch::is_searching() const {
     return m_file_work.is_reading(FileWork::Lane::search);
@@ -49,11 +50,11 @@ void SaveSearch::_start(const std::vector<Path>& search_places, Purpose purpose)
     SaveFolderSearch::Limits limits = save_folder_search_limits;
     // A folder the user chose is searched whole, network shares and user-space mounts in it too.
     limits.enter_every_mount = purpose == Purpose::PortableFolder;
-    const unsigned choices_at_start = m_slot_folder.directory_choices();
+    const WindowState::Stamp stamp = m_state.stamp();
     m_file_work.start_read(
         FileWork::Lane::search, translate("SaveSearch", "Searching for save slots..."),
         [this, search_places, limits, purpose,
-         choices_at_start](const FileWork::Link& link) -> FileWork::Done {
+         stamp](const FileWork::Link& link) -> FileWork::Done {
             const auto progress = [this, &link](const SaveFolderSearch::Progress& where) {
                 link.post([this, where](ViewInterface&) {
                     m_file_work.set_progress(
@@ -64,18 +65,22 @@ void SaveSearch::_start(const std::vector<Path>& search_places, Purpose purpose)
             };
             SaveFolderSearch::Result result = SaveFolderSearch::search(
                 FileSystem::current(), search_places, limits, link.stop_token(), progress);
-            return [this, purpose, search_places, result = std::move(result), choices_at_start] {
-                _on_finished(purpose, search_places, result, choices_at_start);
+            return [this, purpose, search_places, result = std::move(result), stamp] {
+                _on_finished(purpose, search_places, result, stamp);
             };
         });
 }
 
+bool SaveSearch::_may_offer(const WindowState::Stamp& stamp) const {
+    return m_state.folder_unchanged(stamp) && m_state.mode() != WindowState::Mode::slot_table;
+}
+
 void SaveSearch::_on_finished(Purpose purpose, const std::vector<Path>& search_places,
-                              const SaveFolderSearch::Result& result, unsigned choices_at_start) {
+                              const SaveFolderSearch::Result& result,
+                              const WindowState::Stamp& stamp) {
     _report_cut_short(result);
-    const bool directory_chosen_meanwhile = m_slot_folder.directory_choices() != choices_at_start;
     if (purpose == Purpose::AtStart) {
-        if (!directory_chosen_meanwhile) {
+        if (_may_offer(stamp)) {
             _found_at_start(result.found);
         }
         return;
@@ -90,13 +95,21 @@ void SaveSearch::_on_finished(Purpose purpose, const std::vector<Path>& search_p
         _offer_portable_folder_search(search_places);
         return;
     }
-    if (directory_chosen_meanwhile && result.found.size() == 1) {
-        m_reporter.note({fill(translate("SaveSearch", "Save slots were also found in: %1"),
-                              {shown(result.found.front().directory)}),
-                         translate("SaveSearch", "The directory chosen meanwhile is kept")});
+    if (!_may_offer(stamp)) {
+        _note_kept(result.found);
         return;
     }
-    _offer_found(result.found);
+    _offer_found(result.found, stamp);
+}
+
+void SaveSearch::_note_kept(const std::vector<SaveFolderSearch::Found>& found) {
+    Reporter::Lines lines;
+    for (const SaveFolderSearch::Found& folder : found) {
+        lines.push_back(fill(translate("SaveSearch", "Save slots were also found in: %1"),
+                             {shown(folder.directory)}));
+    }
+    lines.push_back(translate("SaveSearch", "The directory chosen meanwhile is kept"));
+    m_reporter.note(lines);
 }
 
 void SaveSearch::_offer_portable_folder_search(const std::vector<Path>& search_places) {
@@ -179,7 +192,8 @@ void SaveSearch::_report_cut_short(const SaveFolderSearch::Result& result) {
     }
 }
 
-void SaveSearch::_offer_found(const std::vector<SaveFolderSearch::Found>& found) {
+void SaveSearch::_offer_found(const std::vector<SaveFolderSearch::Found>& found,
+                              const WindowState::Stamp& stamp) {
     if (found.size() == 1) {
         m_slot_folder.show_found(found.front().directory);
         return;
@@ -196,6 +210,11 @@ void SaveSearch::_offer_found(const std::vector<SaveFolderSearch::Found>& found)
         descriptions.push_back(shown(folder.directory) + "\n    " + summary);
     }
     const std::optional<std::size_t> chosen = m_view.choose_found_save_folder(descriptions);
+    if (chosen && *chosen < found.size() && !_may_offer(stamp)) {
+        // A folder was taken into use while the chooser was open.
+        _note_kept({found[*chosen]});
+        return;
+    }
     if (!chosen || *chosen >= found.size()) {
         m_reporter.note({translate(
             "SaveSearch",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "controller/window_state.h"
 #include "model/save_folder_search.h"
 
 class FileWork;
@@ -14,14 +15,15 @@ class ViewInterface;
 // Finding the save slots: a search of the usual places (on a first start by itself, or when
 // asked), or of a folder the user chose, run as a read of FileWork's search lane with its stop
 // token. Its progress is the strip's line; what it finds fills the directory area, and is
-// remembered only once the user confirms it. Only one search runs at a time: a new one, or
-// Cancel, drops the one before and all it would have said.
+// remembered only once the user confirms it. A find is only noted when a folder was taken into
+// use since the search started, or the slot table is shown. Only one search runs at a time: a new
+// one, or Cancel, drops the one before and all it would have said.
 class SaveSearch {
 public:
     using Path = std::filesystem::path;
 
     SaveSearch(ViewInterface& view, Reporter& reporter, FileWork& file_work,
-               SlotFolder& slot_folder);
+               SlotFolder& slot_folder, const WindowState& state);
 
     // Searches the usual places and offers what it finds; when they hold nothing, offers to
     // search a folder of the user's choice.
@@ -43,14 +45,21 @@ private:
     enum class Purpose { AtStart, Requested, PortableFolder };
     void _start(const std::vector<Path>& search_places, Purpose purpose);
     void _on_finished(Purpose purpose, const std::vector<Path>& search_places,
-                      const SaveFolderSearch::Result& result, unsigned choices_at_start);
+                      const SaveFolderSearch::Result& result, const WindowState::Stamp& stamp);
+    // What the search found may fill the directory area: no folder was taken into use since it
+    // started, and the slot table, whose folder the area names, is not shown.
+    bool _may_offer(const WindowState::Stamp& stamp) const;
+    // Names what was found without offering it.
+    void _note_kept(const std::vector<SaveFolderSearch::Found>& found);
     void _report_cut_short(const SaveFolderSearch::Result& result);
     void _offer_portable_folder_search(const std::vector<Path>& search_places);
     void _found_at_start(const std::vector<SaveFolderSearch::Found>& found);
-    void _offer_found(const std::vector<SaveFolderSearch::Found>& found);
+    void _offer_found(const std::vector<SaveFolderSearch::Found>& found,
+                      const WindowState::Stamp& stamp);
 
     ViewInterface& m_view;
     Reporter& m_reporter;
     FileWork& m_file_work;
     SlotFolder& m_slot_folder;
+    const WindowState& m_state;
 };

@@ -11,12 +11,11 @@
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "model/save_slot_directory.h"
+#include "model/save_slot_layout.h"
 #include "shared/text_places.h"
 #include "shared/translation.h"
 
 namespace {
-
-const std::string NO_DIRECTORY_TEXT = "---";
 
 // The texts said in more than one place, in the player's language.
 std::string could_not_load_text() {
@@ -72,20 +71,37 @@ std::optional<Failure> SlotFolder::remember(const Path& directory) {
     return std::nullopt;
 }
 
-SlotFolder::SlotFolder(ViewInterface& view, Reporter& reporter, FileWork& file_work)
-    : m_view(view), m_reporter(reporter), m_file_work(file_work),
+SlotFolder::Path SlotFolder::Slot::save_file() const {
+    return SaveSlotLayout::save_file_in_slot(folder, row.name);
+}
+
+SlotFolder::SlotFolder(ViewInterface& view, Reporter& reporter, FileWork& file_work,
+                       WindowState& state)
+    : m_view(view), m_reporter(reporter), m_file_work(file_work), m_state(state),
       m_values(view, reporter, file_work) {}
+
+std::optional<std::vector<SlotEntry>> SlotFolder::slot_name_date_status_tuple_list() const {
+    if (!m_state.table()) {
+        return std::nullopt;
+    }
+    return m_state.table()->rows;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The remembered folder
 
 void SlotFolder::load_remembered(std::function<void()> look_for_slots) {
+    const WindowState::Stamp stamp = m_state.stamp();
     m_file_work.start_read(FileWork::Lane::slot_folder,
                            translate("SlotFolder", "Checking the remembered save-slot folder..."),
-                           [this, look_for_slots](const FileWork::Link&) -> FileWork::Done {
+                           [this, look_for_slots, stamp](const FileWork::Link&) -> FileWork::Done {
                                auto loaded = RememberedDirectory::load();
-                               return [this, loaded = std::move(loaded), look_for_slots] {
-                                   _show_remembered(loaded, look_for_slots);
+                               return [this, loaded = std::move(loaded), look_for_slots, stamp] {
+                                   // A folder the user chose, or one found meanwhile, is not pushed
+                                   // aside.
+                                   if (m_state.unchanged(stamp) && !m_state.shown_folder()) {
+                                       _show_remembered(loaded, look_for_slots);
+                                   }
                                };
                            });
 }
@@ -93,8 +109,7 @@ void SlotFolder::load_remembered(std::function<void()> look_for_slots) {
 void SlotFolder::_show_remembered(const std::variant<Path, RememberedDirectory::NotLoaded>& loaded,
                                   const std::function<void()>& look_for_slots) {
     if (const Path* directory = std::get_if<Path>(&loaded)) {
-        m_save_slot_parent_dir_abs_path = *directory;
-        m_view.display_directory_of_save_slots(printable(text_of_path(*directory)));
+        m_state.show_folder(*directory, false);
         m_reporter.note({translate("SlotFolder", "Directory of the save slots loaded")});
         m_view.enable_directory_confirm_button();
         return;
@@ -103,7 +118,7 @@ void SlotFolder::_show_remembered(const std::variant<Path, RememberedDirectory::
     // Whatever kept the remembered folder from being used, the search looks as on a first start;
     // what it finds waits for the user to confirm it.
     lines.push_back(translate("SlotFolder", "Looking for the save slots..."));
-    m_view.display_directory_of_save_slots(NO_DIRECTORY_TEXT);
+    m_state.show_no_folder();
     m_reporter.note(lines);
     if (look_for_slots) {
         look_for_slots();
@@ -160,35 +175,41 @@ SlotFolder::why_not_loaded(const RememberedDirectory::NotLoaded& not_loaded) {
 // Choosing and confirming the folder
 
 void SlotFolder::confirm_and_continue() {
-    if (!m_save_slot_parent_dir_abs_path) {
+    if (!m_state.shown_folder()) {
         return;
     }
-    const bool remember_it = m_save_slot_parent_dir_waits_for_confirm;
-    m_save_slot_parent_dir_waits_for_confirm = false;
-    const Path directory = *m_save_slot_parent_dir_abs_path;
-    m_file_work.start_read(FileWork::Lane::slot_folder, reading_slots_text(),
-                           [this, directory, remember_it](const FileWork::Link&) -> FileWork::Done {
-                               std::optional<Failure> remember_failure;
-                               if (remember_it) {
-                                   remember_failure = remember(directory);
-                               }
-                               TableRead read = read_table(directory);
-                               return [this, directory, remember_failure, read = std::move(read)] {
-                                   _report_remember_failure(remember_failure);
-                                   _apply_table(directory, read);
-                                   m_view.enter_slot_table_mode();
-                               };
-                           });
+    const Path directory = *m_state.shown_folder();
+    const bool remember_it = m_state.shown_folder_needs_remembering();
+    const WindowState::Stamp stamp = m_state.stamp();
+    m_file_work.start_read(
+        FileWork::Lane::slot_folder, reading_slots_text(),
+        [this, directory, remember_it, stamp](const FileWork::Link&) -> FileWork::Done {
+            TableRead read = read_table(directory);
+            return [this, directory, remember_it, stamp, read = std::move(read)] {
+                if (!m_state.unchanged(stamp)) {
+                    _note_dropped_table(directory);
+                    return;
+                }
+                if (read.failure) {
+                    report_failure(m_reporter,
+                                   translate("SlotFolder", "Save slot table could not "
+                                                           "be refreshed"),
+                                   *read.failure);
+                    return;
+                }
+                _take_into_use(directory, read, remember_it);
+            };
+        });
 }
 
+// The check and the table's read are one job: the folder is taken only once both are done, so
+// that what the window shows never runs ahead of what was read.
 void SlotFolder::set_directory(const std::string& path) {
-    // Counted when asked, not once the folder is checked: a search that ends meanwhile must not
-    // show what it found over the user's choice.
-    ++m_directory_choices;
+    const WindowState::Stamp stamp = m_state.stamp();
     m_file_work.start_read(
         FileWork::Lane::slot_folder,
         fill(translate("SlotFolder", "Checking %1 for save slots..."), {printable(path)}),
-        [this, path](const FileWork::Link&) -> FileWork::Done {
+        [this, path, stamp](const FileWork::Link&) -> FileWork::Done {
             std::optional<Path> accepted;
             try {
                 accepted = accepted_directory(path);
@@ -201,66 +222,83 @@ void SlotFolder::set_directory(const std::string& path) {
                     m_reporter.note({not_changed_text()});
                 };
             }
-            return [this, accepted] {
-                if (!accepted) {
+            if (!accepted) {
+                return [this] {
                     m_reporter.note({translate(
                         "SlotFolder", "The selected directory did not contain save slots")});
                     m_reporter.note({not_changed_text()});
+                };
+            }
+            TableRead read = read_table(*accepted);
+            return [this, directory = *accepted, stamp, read = std::move(read)] {
+                if (!m_state.unchanged(stamp)) {
+                    _note_dropped_table(directory);
                     return;
                 }
-                _finish_set_directory(*accepted);
-            };
-        });
-}
-
-// The folder is taken at once; remembering it and reading its table follow behind the window,
-// so that two choices in a row are remembered in the order they were made.
-void SlotFolder::_finish_set_directory(const Path& save_slots_abs_path) {
-    const bool directory_changed = m_save_slot_parent_dir_abs_path != save_slots_abs_path;
-    m_save_slot_parent_dir_abs_path = save_slots_abs_path;
-    m_save_slot_parent_dir_waits_for_confirm = false;
-    m_file_work.start_read(
-        FileWork::Lane::slot_folder, reading_slots_text(),
-        [this, save_slots_abs_path, directory_changed](const FileWork::Link&) -> FileWork::Done {
-            std::optional<Failure> remember_failure = remember(save_slots_abs_path);
-            TableRead read = read_table(save_slots_abs_path);
-            return [this, save_slots_abs_path, directory_changed, remember_failure,
-                    read = std::move(read)] {
-                _report_remember_failure(remember_failure);
-                m_view.display_directory_of_save_slots(
-                    printable(text_of_path(save_slots_abs_path)));
+                if (read.failure) {
+                    report_failure(m_reporter,
+                                   translate("SlotFolder", "Save slot table could not "
+                                                           "be refreshed"),
+                                   *read.failure);
+                    m_reporter.note({not_changed_text()});
+                    return;
+                }
+                m_state.show_folder(directory, false);
                 m_reporter.note(
                     {translate("SlotFolder", "The directory of the save slots has been set")});
                 m_view.enable_directory_confirm_button();
-                if (!_apply_table(save_slots_abs_path, read) && directory_changed &&
-                    m_slot_name_date_status_tuple_list) {
-                    // The rows are of the previous directory: opening one would open that name
-                    // here.
-                    m_slot_name_date_status_tuple_list = std::vector<SlotEntry>{};
-                    m_view.set_save_slot_table_data({});
-                    m_values.start_reading(save_slots_abs_path, {});
-                    m_reporter.more(translate("SlotFolder", "The slot table was emptied: it showed "
-                                                            "the previous directory's slots"));
-                }
-                m_view.enter_slot_table_mode();
+                _take_into_use(directory, read, true);
             };
         });
 }
 
-void SlotFolder::_report_remember_failure(const std::optional<Failure>& failure) {
-    if (failure) {
-        // The directory is still good for this run; only the next start will not find it.
-        report_failure(m_reporter,
-                       translate("SlotFolder", "The directory of the save slots could not be "
-                                               "remembered for the next start"),
-                       *failure);
+void SlotFolder::_take_into_use(const Path& directory, const TableRead& read, bool remember_it) {
+    const std::optional<Path> offered =
+        m_state.shown_folder_needs_remembering() ? m_state.shown_folder() : std::nullopt;
+    if (offered && *offered != directory) {
+        // A folder found while this one was read is not taken over it.
+        m_reporter.note({fill(translate("SaveSearch", "Save slots were also found in: %1"),
+                              {printable(text_of_path(*offered))}),
+                         translate("SaveSearch", "The directory chosen meanwhile is kept")});
+    }
+    if (m_state.shown_folder() != directory) {
+        m_state.show_folder(directory, false);
+    }
+    m_state.shown_folder_remembered();
+    _show_table(directory, read);
+    m_state.enter(WindowState::Mode::slot_table);
+    if (remember_it) {
+        _queue_remember(directory);
     }
 }
 
+void SlotFolder::_note_dropped_table(const Path& directory) {
+    m_reporter.note({fill(translate("SlotFolder", "The save slots of %1 were read after the window "
+                                                  "had moved on, so they are not shown."),
+                          {printable(text_of_path(directory))})});
+}
+
+// A setting, written behind the window in the order asked: the folder is still good for this
+// run when it cannot be kept; only the next start will not find it.
+void SlotFolder::_queue_remember(const Path& directory) {
+    m_file_work.queue_setting(
+        FileWork::Setting::remembered_folder,
+        [this, directory](const FileWork::Link&) -> FileWork::Done {
+            const std::optional<Failure> failure = remember(directory);
+            if (!failure) {
+                return {};
+            }
+            return [this, failure = *failure] {
+                report_failure(m_reporter,
+                               translate("SlotFolder", "The directory of the save slots could not "
+                                                       "be remembered for the next start"),
+                               failure);
+            };
+        });
+}
+
 void SlotFolder::show_found(const Path& directory) {
-    m_save_slot_parent_dir_abs_path = directory;
-    m_save_slot_parent_dir_waits_for_confirm = true;
-    m_view.display_directory_of_save_slots(printable(text_of_path(directory)));
+    m_state.show_folder(directory, true);
     m_reporter.note(
         {fill(translate("SlotFolder", "Save slots found in: %1"),
               {printable(text_of_path(directory))}),
@@ -272,7 +310,7 @@ void SlotFolder::show_found(const Path& directory) {
 // The slot table
 
 void SlotFolder::refresh(std::function<void(bool read)> then) {
-    if (!m_save_slot_parent_dir_abs_path) {
+    if (!m_state.table()) {
         m_reporter.note({translate("SlotFolder", "Save slot table could not be refreshed"),
                          translate("SlotFolder", "Directory of the save slots is not set")});
         if (then) {
@@ -280,26 +318,34 @@ void SlotFolder::refresh(std::function<void(bool read)> then) {
         }
         return;
     }
-    const Path directory = *m_save_slot_parent_dir_abs_path;
+    const Path directory = m_state.table()->folder;
+    const WindowState::Stamp stamp = m_state.stamp();
     m_file_work.start_read(FileWork::Lane::slot_folder, reading_slots_text(),
-                           [this, directory, then](const FileWork::Link&) -> FileWork::Done {
+                           [this, directory, stamp, then](const FileWork::Link&) -> FileWork::Done {
                                TableRead read = read_table(directory);
-                               return [this, directory, read = std::move(read), then] {
-                                   const bool was_read = _apply_table(directory, read);
+                               return [this, directory, stamp, read = std::move(read), then] {
+                                   // Rows of a folder no longer in use are not shown.
+                                   bool shown = false;
+                                   if (m_state.folder_unchanged(stamp)) {
+                                       if (read.failure) {
+                                           report_failure(m_reporter,
+                                                          translate("SlotFolder",
+                                                                    "Save slot table could not be "
+                                                                    "refreshed"),
+                                                          *read.failure);
+                                       } else {
+                                           _show_table(directory, read);
+                                           shown = true;
+                                       }
+                                   }
                                    if (then) {
-                                       then(was_read);
+                                       then(shown);
                                    }
                                };
                            });
 }
 
-bool SlotFolder::_apply_table(const Path& directory, const TableRead& read) {
-    if (read.failure) {
-        report_failure(m_reporter,
-                       translate("SlotFolder", "Save slot table could not be refreshed"),
-                       *read.failure);
-        return false;
-    }
+void SlotFolder::_show_table(const Path& directory, const TableRead& read) {
     if (!read.unreadable.empty()) {
         Reporter::Lines lines = {translate(
             "SlotFolder", "Save slots that could not be read are shown as such in the slot table")};
@@ -308,32 +354,24 @@ bool SlotFolder::_apply_table(const Path& directory, const TableRead& read) {
         }
         m_reporter.alert(lines);
     }
-    m_slot_name_date_status_tuple_list = read.rows;
-    // The view shows the names; the rows kept here open the slots by their real names.
-    std::vector<SlotEntry> shown = read.rows;
-    for (SlotEntry& row : shown) {
-        row.name = printable(row.name);
-        row.problem = printable(row.problem);
-    }
-    m_view.set_save_slot_table_data(shown);
+    m_state.show_table(WindowState::Table{directory, read.rows});
     m_reporter.note({translate("SlotFolder", "Save slot table refreshed")});
     // Only now: until this table is shown, the read of the older one fills the older rows.
     m_values.start_reading(directory, read.rows);
-    return true;
 }
 
-const SlotEntry* SlotFolder::slot_row_at(std::int64_t slot_table_index) {
-    if (!m_slot_name_date_status_tuple_list || m_slot_name_date_status_tuple_list->empty()) {
+std::optional<SlotFolder::Slot> SlotFolder::slot_at(std::int64_t slot_table_index) {
+    if (!m_state.table() || m_state.table()->rows.empty()) {
         m_reporter.note(
             {translate("SlotFolder", "There is no save slot to open: the slot table is empty")});
-        return nullptr;
+        return std::nullopt;
     }
-    const auto& rows = *m_slot_name_date_status_tuple_list;
-    if (slot_table_index < 0 || static_cast<std::uint64_t>(slot_table_index) >= rows.size()) {
+    const WindowState::Table& table = *m_state.table();
+    if (slot_table_index < 0 || static_cast<std::uint64_t>(slot_table_index) >= table.rows.size()) {
         m_reporter.note(
             {fill(translate("SlotFolder", "There is no save slot at position %1 of the slot table"),
                   {std::to_string(slot_table_index)})});
-        return nullptr;
+        return std::nullopt;
     }
-    return &rows[static_cast<std::size_t>(slot_table_index)];
+    return Slot{table.folder, table.rows[static_cast<std::size_t>(slot_table_index)]};
 }

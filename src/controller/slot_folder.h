@@ -11,6 +11,7 @@
 #include "controller/failure.h"
 #include "controller/file_work.h"
 #include "controller/slot_values.h"
+#include "controller/window_state.h"
 #include "model/remembered_directory.h"
 #include "shared/slot_entry.h"
 
@@ -20,8 +21,10 @@ class ViewInterface;
 // The directory of the save slots and its table: the folder remembered from the last run,
 // checked at start; a folder the user chose, or one the search found and the user confirmed;
 // and the slot table, read behind the window. Every look at the disk is a read of FileWork's
-// slot-folder lane, so a newer request of this kind drops what an older one would have shown. Once
-// a table is shown, the values of its saves are read behind it (SlotValues).
+// slot-folder lane, so a newer request of this kind drops what an older one would have shown, and
+// a result is applied only to the window it was read for (WindowState). A folder is taken into
+// use, and remembered, only once its table has been read; a table that cannot be read changes
+// nothing. Once a table is shown, the values of its saves are read behind it (SlotValues).
 class SlotFolder {
 public:
     using Path = std::filesystem::path;
@@ -43,54 +46,58 @@ public:
     // Keeps the folder for the next start; the failure, or nothing when it was kept.
     static std::optional<Failure> remember(const Path& directory);
 
-    SlotFolder(ViewInterface& view, Reporter& reporter, FileWork& file_work);
+    // A row of the table on screen, with the folder it was read from.
+    struct Slot {
+        Path folder;
+        SlotEntry row;
+        Path save_file() const;
+    };
+
+    SlotFolder(ViewInterface& view, Reporter& reporter, FileWork& file_work, WindowState& state);
 
     // At start: shows the remembered folder once it has been checked. When there is none (a
     // first start), or it cannot be used, says why and runs look_for_slots.
     void load_remembered(std::function<void()> look_for_slots);
-    // Remembers a found folder, once the user confirms it, and shows its slot table.
+    // Reads the table of the folder in the directory area; once read, the folder is in use, its
+    // table shown, and it is remembered (when it was found rather than remembered).
     void confirm_and_continue();
     // A folder the user chose or typed; it, or its parent, becomes the directory of the save
-    // slots when it holds slot folders.
+    // slots, remembered, once it holds slot folders and its table has been read.
     void set_directory(const std::string& path);
-    // Reads the slot table again; then runs with whether it was read.
+    // Reads the slot table on screen again; then runs with whether it was read and shown.
     void refresh(std::function<void(bool read)> then = {});
-    // A folder the search found: shown, and remembered only once the user confirms it.
+    // A folder the search found: shown in the directory area, waiting for Confirm; the table on
+    // screen keeps its folder.
     void show_found(const Path& directory);
 
-    // The row at that position, or null after saying in a message that there is none.
-    const SlotEntry* slot_row_at(std::int64_t slot_table_index);
-    // Counts the folders the user chose, from the moment each was asked for: a search never
-    // replaces one chosen while it ran.
-    unsigned directory_choices() const { return m_directory_choices; }
+    // The row at that position, or nothing after saying in a message that there is none.
+    std::optional<Slot> slot_at(std::int64_t slot_table_index);
 
+    // The folder the directory area shows, which Confirm reads.
     const std::optional<Path>& save_slot_parent_dir_abs_path() const {
-        return m_save_slot_parent_dir_abs_path;
+        return m_state.shown_folder();
     }
-    const std::optional<std::vector<SlotEntry>>& slot_name_date_status_tuple_list() const {
-        return m_slot_name_date_status_tuple_list;
-    }
-    bool waits_for_confirm() const { return m_save_slot_parent_dir_waits_for_confirm; }
+    // The rows of the table on screen.
+    std::optional<std::vector<SlotEntry>> slot_name_date_status_tuple_list() const;
+    bool waits_for_confirm() const { return m_state.shown_folder_needs_remembering(); }
     // After the user cancelled the reads: rows whose values were not read are emptied.
     void reads_cancelled() { m_values.empty_rows_not_read(); }
 
 private:
     void _show_remembered(const std::variant<Path, RememberedDirectory::NotLoaded>& loaded,
                           const std::function<void()>& look_for_slots);
-    void _finish_set_directory(const Path& save_slots_abs_path);
-    // Shows what a read of the table in that directory found, and starts reading its values;
-    // false when it could not be read.
-    bool _apply_table(const Path& directory, const TableRead& read);
-    void _report_remember_failure(const std::optional<Failure>& failure);
+    // Takes a folder whose table was read into use: shows it and its table, enters the slot
+    // table, and remembers it.
+    void _take_into_use(const Path& directory, const TableRead& read, bool remember_it);
+    // Shows what a read of the table in that directory found, and starts reading its values.
+    void _show_table(const Path& directory, const TableRead& read);
+    // Says that the table of that folder was read for a window that has moved on since.
+    void _note_dropped_table(const Path& directory);
+    void _queue_remember(const Path& directory);
 
     ViewInterface& m_view;
     Reporter& m_reporter;
     FileWork& m_file_work;
+    WindowState& m_state;
     SlotValues m_values;
-
-    std::optional<Path> m_save_slot_parent_dir_abs_path;
-    std::optional<std::vector<SlotEntry>> m_slot_name_date_status_tuple_list;
-    // A directory the search found is remembered only once the user confirms it.
-    bool m_save_slot_parent_dir_waits_for_confirm = false;
-    unsigned m_directory_choices = 0;
 };

@@ -441,7 +441,7 @@ void GUIMain::on_open_save_slot_request(std::int64_t index) {
 }
 
 void GUIMain::on_go_back_to_directory_select_request() {
-    enter_directory_select_mode();
+    listener.on_go_back_to_directory_select_request();
 }
 
 void GUIMain::on_backups_of_slot_request(std::int64_t index) {

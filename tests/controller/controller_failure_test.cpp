@@ -80,7 +80,7 @@ TEST_P(UnreadableSaveTest, PopupAndMessageNameThePathAndReasonAndNothingOpens) {
                             "message: " + advice(c.cause)));
     EXPECT_FALSE(main->open_save().save_data());
     EXPECT_FALSE(main->open_save().current_data_from_slot());
-    EXPECT_EQ(main->open_save().save_file_abs_path(), save);
+    EXPECT_FALSE(main->open_save().save_file_abs_path());
 
     // Nothing stuck: once the fault is gone the same request opens the save.
     faulty.clear();
@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"PermissionIndividual", EACCES, false, ErrorCause::access_denied}),
     [](const auto& info) { return info.param.label; });
 
-TEST_F(FailureTest, UnreadableOnReopenLeavesItemRestoreWithNoSave) {
+// The changes were discarded as asked; with nothing to show, the restores' panel gives way to the
+// table the save came from.
+TEST_F(FailureTest, UnreadableOnReopenGoesBackToTheSlotTable) {
     const Path save = make_slot("slot_00");
     start_in_slot_table();
     main->on_open_file_at_slot_index_request(0);
@@ -113,11 +115,13 @@ TEST_F(FailureTest, UnreadableOnReopenLeavesItemRestoreWithNoSave) {
 
     main->on_discard_save_data_and_reload_request();
 
-    ASSERT_EQ(view->since_clear().size(), 3u);
-    EXPECT_THAT(view->since_clear()[0], StartsWith("popup: Could not open: " + save.string()));
+    const std::vector<std::string> said = view->since_clear();
+    ASSERT_GE(said.size(), 4u);
+    EXPECT_EQ(said[0], "mode: slot table");
+    EXPECT_THAT(said, Contains(StartsWith("popup: Could not open: " + save.string())));
     EXPECT_FALSE(main->open_save().save_data());
     EXPECT_FALSE(main->open_save().current_data_from_slot());
-    EXPECT_EQ(view->mode(), "item restore");
+    EXPECT_EQ(view->mode(), "slot table");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -345,19 +349,20 @@ TEST_F(FailureTest, RememberingTheDirectoryFailsButItIsUsedForThisRun) {
         "The directory of the save slots could not be remembered for the next start";
     const auto calls = view->since_clear();
     ASSERT_EQ(calls.size(), 10u) << ::testing::PrintToString(calls);
-    EXPECT_THAT(calls[0], StartsWith("popup: " + heading + "\ncould not write "));
-    EXPECT_THAT(calls[0],
-                EndsWith(": " + reason_for(EROFS) + "\n" + advice(ErrorCause::read_only)));
-    EXPECT_EQ(calls[1], "message: \n" + heading);
-    EXPECT_THAT(calls[2], StartsWith("message: could not write "));
-    EXPECT_THAT(calls[2], HasSubstr(PERSIST_PATH_FILENAME));
-    EXPECT_THAT(calls[2], HasSubstr(": " + reason_for(EROFS)));
-    EXPECT_EQ(calls[3], "message: " + advice(ErrorCause::read_only));
-    EXPECT_THAT(std::vector<std::string>(calls.begin() + 4, calls.end()),
+    // The folder is remembered once its table is shown, so the failure is said after it.
+    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 6),
                 ElementsAre("directory: " + saves().string(),
                             "message: \nThe directory of the save slots has been set",
                             "enable confirm", "table: slot_00 orig",
                             "message: \nSave slot table refreshed", "mode: slot table"));
+    EXPECT_THAT(calls[6], StartsWith("popup: " + heading + "\ncould not write "));
+    EXPECT_THAT(calls[6],
+                EndsWith(": " + reason_for(EROFS) + "\n" + advice(ErrorCause::read_only)));
+    EXPECT_EQ(calls[7], "message: \n" + heading);
+    EXPECT_THAT(calls[8], StartsWith("message: could not write "));
+    EXPECT_THAT(calls[8], HasSubstr(PERSIST_PATH_FILENAME));
+    EXPECT_THAT(calls[8], HasSubstr(": " + reason_for(EROFS)));
+    EXPECT_EQ(calls[9], "message: " + advice(ErrorCause::read_only));
     EXPECT_EQ(main->slot_folder().save_slot_parent_dir_abs_path(), saves());
     EXPECT_FALSE(std::filesystem::exists(remembered_file()));
 }

@@ -253,7 +253,7 @@ TEST_P(RefusedFileTest, TwoMessagesThenPopupAndNothingOpens) {
                         "a valid save file for this game"));
         EXPECT_FALSE(main->open_save().save_data());
         EXPECT_FALSE(main->open_save().current_data_from_slot());
-        EXPECT_EQ(main->open_save().save_file_abs_path(), save);
+        EXPECT_FALSE(main->open_save().save_file_abs_path());
         main.reset();
     }
 }
@@ -274,9 +274,8 @@ TEST_F(ControllerTest, MissingIndividualFileGivesOnlyTheMissingMessage) {
     view->clear();
     main->on_open_individual_file_request("nowhere/progress.sav");
     const Path absolute = root / "nowhere" / "progress.sav";
-    EXPECT_THAT(view->since_clear(), ElementsAre("mode: directory select",
-                                                 "message: \nCould not open: " + absolute.string() +
-                                                     ", the file is missing"));
+    EXPECT_THAT(view->since_clear(), ElementsAre("message: \nCould not open: " + absolute.string() +
+                                                 ", the file is missing"));
     EXPECT_FALSE(main->open_save().save_data());
 }
 

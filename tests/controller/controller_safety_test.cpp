@@ -106,7 +106,9 @@ TEST_F(SafetyTest, ANewerFileThatIsNotASaveKeepsTheOpenSaveAndWritesNothing) {
     EXPECT_EQ(names_ending_with(save.parent_path(), ""), std::vector<std::string>{SAVE_FILE_NAME});
 }
 
-TEST_F(SafetyTest, AFailedTableOfANewDirectoryNeverOffersTheOldRows) {
+// The rows keep the folder they were read from: opening one never joins its name with the folder
+// that failed.
+TEST_F(SafetyTest, AFailedTableOfANewDirectoryChangesNothing) {
     make_slot("slot_00");
     start_in_slot_table();
     ASSERT_EQ(main->slot_folder().slot_name_date_status_tuple_list()->size(), 1u);
@@ -117,18 +119,21 @@ TEST_F(SafetyTest, AFailedTableOfANewDirectoryNeverOffersTheOldRows) {
     // The directory is accepted (its first listing works), then building its table fails.
     faulty.fail(Operation::list_directory, 2, EIO, FaultyFileSystem::path_contains("other"));
 
+    const auto rows_before = main->slot_folder().slot_name_date_status_tuple_list();
+    const std::size_t tables_before = view->tables().size();
+    const Bytes remembered_before = read_bytes(remembered_file());
+
     main->on_set_directory_of_save_slots_request(other.string());
 
-    EXPECT_EQ(main->slot_folder().save_slot_parent_dir_abs_path(), other);
-    EXPECT_EQ(main->slot_folder().slot_name_date_status_tuple_list(), std::vector<SlotEntry>{});
-    EXPECT_EQ(view->tables().back(), std::vector<SlotEntry>{});
-    EXPECT_EQ(view->messages().back(),
-              "The slot table was emptied: it showed the previous directory's slots");
-    view->clear();
+    EXPECT_EQ(main->slot_folder().save_slot_parent_dir_abs_path(), saves());
+    EXPECT_EQ(main->slot_folder().slot_name_date_status_tuple_list(), rows_before);
+    EXPECT_EQ(view->tables().size(), tables_before);
+    EXPECT_EQ(view->mode(), "slot table");
+    EXPECT_EQ(view->messages().back(), "\nThe directory of the save slots has NOT been changed");
+    EXPECT_EQ(read_bytes(remembered_file()), remembered_before);
     main->on_open_file_at_slot_index_request(0);
-    EXPECT_THAT(view->since_clear(),
-                ElementsAre("message: \nThere is no save slot to open: the slot table is empty"));
-    EXPECT_FALSE(main->open_save().save_data());
+    ASSERT_TRUE(main->open_save().save_file_abs_path());
+    EXPECT_EQ(*main->open_save().save_file_abs_path(), saves() / "slot_00" / SAVE_FILE_NAME);
 }
 
 TEST_F(SafetyTest, NamesWithControlCharactersAreShownEscapedAndStillOpen) {

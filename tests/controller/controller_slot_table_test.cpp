@@ -228,11 +228,10 @@ TEST_F(ControllerTest, SlotWhoseSaveHasGoneReturnsToTheRefreshedTable) {
 
     main->on_open_file_at_slot_index_request(0);
 
-    EXPECT_THAT(
-        view->since_clear(),
-        ElementsAre("mode: slot table", "table: slot_01 orig, slot_00 not_found",
-                    "message: \nSave slot table refreshed",
-                    "message: \nCould not open: " + save.string() + ", the file is missing"));
+    EXPECT_THAT(view->since_clear(), ElementsAre("table: slot_01 orig, slot_00 not_found",
+                                                 "message: \nSave slot table refreshed",
+                                                 "message: \nCould not open: " + save.string() +
+                                                     ", the file is missing"));
     EXPECT_FALSE(main->open_save().current_data_from_slot());
     EXPECT_FALSE(main->open_save().save_data());
 }

@@ -365,7 +365,9 @@ TEST_F(ControllerTest, ReopenReadsWhatTheGameWroteSinceOpening) {
     EXPECT_EQ(main->open_save().save_data()->get_bytearray(), read_bytes(save));
 }
 
-TEST_F(ControllerTest, ReopenOfAFileThatIsNoLongerASaveLeavesItemRestoreWithNoSave) {
+// The changes were discarded as asked; the restores' panel, with no save to show, gives way to the
+// refreshed table, and requests on a save find none.
+TEST_F(ControllerTest, ReopenOfAFileThatIsNoLongerASaveGoesBackToTheTable) {
     const Path save = make_slot("slot_00");
     start_in_slot_table();
     main->on_open_file_at_slot_index_request(0);
@@ -378,17 +380,16 @@ TEST_F(ControllerTest, ReopenOfAFileThatIsNoLongerASaveLeavesItemRestoreWithNoSa
     main->on_write_save_data_to_file_request();
     main->on_discard_save_data_request();
 
-    EXPECT_THAT(view->since_clear(),
-                ElementsAre("message: \nThe save file could not be opened",
-                            "message: It does not appear to be a valid save file for this game",
-                            "popup: The save file could not be opened\nIt does not appear to be a "
-                            "valid save file for this game",
-                            "popup: Error: no save data is loaded",
-                            "message: \nError: no save data is loaded",
-                            "popup: Error: no save data is loaded",
-                            "message: \nError: no save data is loaded",
-                            // The flag was cleared: discarding goes to directory selection.
-                            "mode: directory select"));
+    const std::vector<std::string> said = view->since_clear();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), "mode: slot table");
+    EXPECT_THAT(
+        said, ::testing::Contains("popup: The save file could not be opened\nIt does not appear to "
+                                  "be a valid save file for this game"));
+    EXPECT_EQ(std::count(said.begin(), said.end(), "popup: Error: no save data is loaded"), 2);
+    // With no save, discarding goes to directory selection.
+    EXPECT_EQ(view->mode(), "directory select");
+    EXPECT_FALSE(main->open_save().save_data());
 }
 
 TEST_F(ControllerTest, ReopenOfAFileThatHasGoneReturnsToTheRefreshedTable) {

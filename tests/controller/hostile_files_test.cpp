@@ -199,7 +199,7 @@ TEST_P(RefusedBeforeReadingTest, IsRefusedWithItsReasonAndALaterOpenWorks) {
     const Path good = make_slot("slot_01");
     start_in_slot_table();
     view->clear();
-    const auto& rows = main->slot_folder().slot_name_date_status_tuple_list().value();
+    const auto rows = main->slot_folder().slot_name_date_status_tuple_list().value();
     const auto odd_row = std::find_if(rows.begin(), rows.end(),
                                       [](const SlotEntry& row) { return row.name == "slot_00"; });
 

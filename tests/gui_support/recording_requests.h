@@ -24,6 +24,9 @@ public:
     void on_refresh_save_slot_table_request() override {
         calls.push_back("on_refresh_save_slot_table_request()");
     }
+    void on_go_back_to_directory_select_request() override {
+        calls.push_back("on_go_back_to_directory_select_request()");
+    }
     void on_open_file_at_slot_index_request(std::int64_t slot_table_index) override {
         calls.push_back("on_open_file_at_slot_index_request(" + std::to_string(slot_table_index) +
                         ")");

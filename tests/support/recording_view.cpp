@@ -93,8 +93,17 @@ void RecordingView::display_popup_info(const std::string& text) {
     record("popup: " + text);
 }
 
+void RecordingView::_while_question_open() {
+    if (while_asking && !m_in_question) {
+        m_in_question = true;
+        while_asking();
+        m_in_question = false;
+    }
+}
+
 bool RecordingView::display_write_to_file_warning(const std::string& changes) {
     warning_changes.push_back(changes);
+    _while_question_open();
     const bool answer = next_answer(warning_answers, default_warning_answer);
     record(answer ? "warning: accepted" : "warning: declined");
     return answer;
@@ -107,6 +116,7 @@ RecordingView::choose_found_save_folder(const std::vector<std::string>& folders)
         line += (i == 0 ? "" : " | ") + folders[i];
     }
     record(line);
+    _while_question_open();
     return next_answer(folder_choices, std::nullopt);
 }
 
@@ -116,6 +126,7 @@ std::string RecordingView::choose_folder_to_search(const std::string& question) 
 }
 
 UnwrittenChangesAnswer RecordingView::ask_about_unwritten_changes() {
+    _while_question_open();
     const UnwrittenChangesAnswer answer =
         next_answer(unwritten_changes_answers, UnwrittenChangesAnswer::Stay);
     const char* const names[] = {"write", "discard", "stay"};
@@ -172,6 +183,7 @@ bool RecordingView::confirm_restore(const std::string& text) {
     if (while_asking_restore) {
         while_asking_restore();
     }
+    _while_question_open();
     return next_answer(restore_answers, false);
 }
 
@@ -182,6 +194,7 @@ void RecordingView::offer_reapply_of_undone_changes(bool offered) {
 
 bool RecordingView::confirm_reapply_of_undone_changes(const std::string& text) {
     record("confirm reapply: " + text);
+    _while_question_open();
     return next_answer(reapply_answers, false);
 }
 
@@ -227,6 +240,7 @@ void RecordingView::show_about(const std::vector<std::string>& paragraphs,
 
 bool RecordingView::confirm_leave_during_write(const std::string& text) {
     record("confirm leave: " + text);
+    _while_question_open();
     return next_answer(leave_answers, false);
 }
 

@@ -133,6 +133,9 @@ public:
     std::function<void()> while_choosing_backup;
     // Run while the restore question is open, before it is answered: what the game does then.
     std::function<void()> while_asking_restore;
+    // Run while any question or chooser but the backups list is open, before it is answered
+    // (not again for a question asked from inside it): jobs that end while the user reads.
+    std::function<void()> while_asking;
 
     // Every call so far, one line each.
     const std::vector<std::string>& transcript() const { return m_transcript; }
@@ -167,6 +170,8 @@ public:
     std::string directory() const { return m_directory; }
 
 private:
+    void _while_question_open();
+    bool m_in_question = false;
     std::vector<std::string> texts_of(const std::string& prefix) const;
     void record(std::string line) { m_transcript.push_back(std::move(line)); }
     void enter_mode(const std::string& mode);

@@ -67,6 +67,10 @@ void SettledMain::on_open_file_at_slot_index_request(std::int64_t slot_table_ind
     settled([&] { m_main->on_open_file_at_slot_index_request(slot_table_index); });
 }
 
+void SettledMain::on_go_back_to_directory_select_request() {
+    settled([&] { m_main->on_go_back_to_directory_select_request(); });
+}
+
 void SettledMain::on_backups_of_slot_request(std::int64_t slot_table_index) {
     settled([&] { m_main->on_backups_of_slot_request(slot_table_index); });
 }

@@ -37,6 +37,7 @@ public:
     void on_open_individual_file_request(const std::string& save_file_abs_path) override;
     void on_refresh_save_slot_table_request() override;
     void on_open_file_at_slot_index_request(std::int64_t slot_table_index) override;
+    void on_go_back_to_directory_select_request() override;
     void on_backups_of_slot_request(std::int64_t slot_table_index) override;
     void on_item_restore_request(const std::string& request_type_id,
                                  std::int64_t int_value = 0) override;

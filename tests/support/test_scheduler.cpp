@@ -1,0 +1,140 @@
+#include "support/test_scheduler.h"
+
+#include <future>
+#include <stdexcept>
+#include <utility>
+
+TestScheduler::~TestScheduler() {
+    if (m_helper.joinable()) {
+        m_helper.join();
+    }
+}
+
+void TestScheduler::start(ViewInterface&, Body body) {
+    auto job = std::make_shared<Job>();
+    job->body = std::move(body);
+    std::lock_guard lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+}
+
+std::size_t TestScheduler::jobs() const {
+    std::lock_guard lock(m_mutex);
+    return m_jobs.size();
+}
+
+TestScheduler::Job& TestScheduler::_job(std::size_t job) {
+    std::lock_guard lock(m_mutex);
+    if (job >= m_jobs.size()) {
+        throw std::out_of_range("no such job");
+    }
+    return *m_jobs[job];
+}
+
+void TestScheduler::run_body(std::size_t index) {
+    Job& job = _job(index);
+    if (job.body_started) {
+        return;
+    }
+    job.body_started = true;
+    Job* target = &job;
+    job.body([this, target](std::function<void()> work) {
+        std::lock_guard lock(m_mutex);
+        target->posts.push_back(std::move(work));
+    });
+}
+
+void TestScheduler::run_body_on_thread(std::size_t index) {
+    if (m_helper.joinable()) {
+        throw std::logic_error("a body runs on the helper thread already");
+    }
+    Job& job = _job(index);
+    if (job.body_started) {
+        return;
+    }
+    job.body_started = true;
+    Job* target = &job;
+    m_helper = std::thread([this, target] {
+        target->body([this, target](std::function<void()> work) {
+            std::lock_guard lock(m_mutex);
+            target->posts.push_back(std::move(work));
+        });
+    });
+}
+
+bool TestScheduler::join_thread(std::chrono::milliseconds within) {
+    if (!m_helper.joinable()) {
+        return true;
+    }
+    // Joined by a thread of its own, so that a body that never returns fails the wait instead of
+    // the test.
+    auto joined = std::async(std::launch::async, [this] { m_helper.join(); });
+    return joined.wait_for(within) == std::future_status::ready;
+}
+
+std::size_t TestScheduler::deliver(std::size_t index) {
+    Job& job = _job(index);
+    std::size_t delivered = 0;
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::lock_guard lock(m_mutex);
+            if (job.posts.empty()) {
+                return delivered;
+            }
+            work = std::move(job.posts.front());
+            job.posts.pop_front();
+        }
+        work();
+        ++delivered;
+    }
+}
+
+bool TestScheduler::body_ran(std::size_t job) const {
+    std::lock_guard lock(m_mutex);
+    return job < m_jobs.size() && m_jobs[job]->body_started;
+}
+
+std::vector<std::size_t> TestScheduler::bodies_waiting() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::size_t> waiting;
+    for (std::size_t job = 0; job < m_jobs.size(); ++job) {
+        if (!m_jobs[job]->body_started) {
+            waiting.push_back(job);
+        }
+    }
+    return waiting;
+}
+
+std::vector<std::size_t> TestScheduler::posts_waiting() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::size_t> waiting;
+    for (std::size_t job = 0; job < m_jobs.size(); ++job) {
+        if (!m_jobs[job]->posts.empty()) {
+            waiting.push_back(job);
+        }
+    }
+    return waiting;
+}
+
+void TestScheduler::run_all_bodies() {
+    for (const std::size_t job : bodies_waiting()) {
+        run_body(job);
+    }
+}
+
+std::size_t TestScheduler::run_until_idle() {
+    std::size_t steps = 0;
+    for (;;) {
+        const std::vector<std::size_t> bodies = bodies_waiting();
+        if (!bodies.empty()) {
+            run_body(bodies.front());
+            ++steps;
+            continue;
+        }
+        const std::vector<std::size_t> posts = posts_waiting();
+        if (posts.empty()) {
+            return steps;
+        }
+        steps += deliver(posts.front());
+    }
+}
