@@ -10,8 +10,8 @@
 namespace WindowsPlatform {
 
 // The steps that WindowsFileSystem's calls share: opening a path, examining what it names and
-// deleting it. Each goes through the WindowsCalls table and repeats a call refused while another
-// program holds the file (windows_sharing_retry.h).
+// deleting it, each through the WindowsCalls table. Opening and deleting repeat a call refused
+// while another program holds the file (windows_sharing_retry.h).
 
 // The table in use (WindowsCalls::current()).
 inline const WindowsCalls& sys() {
@@ -29,8 +29,7 @@ DWORD os_examine(const std::filesystem::path& path, BY_HANDLE_FILE_INFORMATION& 
 
 // 0 = nothing, or the attributes of what the path names, links followed. The attributes of the
 // name itself answer for all but links, without opening the file: a search of a large folder
-// asks this of every entry.
-// Any other failure is thrown as a FileSystemError.
+// asks this of every entry. Any other failure is thrown as a FileSystemError.
 DWORD attributes_of(const std::filesystem::path& path);
 
 // The file's size, from its two halves.
