@@ -191,14 +191,15 @@ int top_up(const TopUpOptions& options, std::optional<QCoreApplication>& texts, 
 }
 
 // What the command line asks, read in the language of this start; a --language option that
-// cannot be followed is refused in the system's language.
+// cannot be followed is refused in the language the program would speak without it, whose
+// catalogues are installed before the refusal is composed.
 CommandLineRequest read_request(int argc, char** argv, std::string& language) {
     std::vector<std::string> arguments = command_line_arguments(argc, argv);
     const LanguageOption option = take_language_option(arguments);
     language = language_of_this_start(option.asked);
     install_program_translators(language);
-    if (!option.refusal.empty()) {
-        return {CommandLineRequest::Action::Refuse, option.refusal + "\n", {}};
+    if (const std::string refusal = option.refusal(); !refusal.empty()) {
+        return {CommandLineRequest::Action::Refuse, refusal + "\n", {}};
     }
     return read_command_line(arguments);
 }

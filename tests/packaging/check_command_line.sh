@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the built program answers on its command line, as a terminal sees it: --version,
-# --help and an unknown option, each from an empty working directory with no display at all and
-# Qt pointed at X11, so that a program that reached for the display before answering would fail.
+# --help, an unknown option and --language, each from an empty working directory with no display
+# at all and Qt pointed at X11, so that a program that reached for the display before answering
+# would fail.
 # A program of another system is started through the runner named by BRALLOWICK_RUNNER (Wine
 # for the Windows console twin, brallowick-totk.com), whose lines end in CR LF.
 #
@@ -27,11 +28,15 @@ fail() {
     exit 1
 }
 
-# Runs the program with the arguments given; sets status, and out and err (CR removed).
+# Runs the program with the arguments given; sets status, and out and err (CR removed). The
+# variables of the array environment, when set, are given to it as well (DISPLAY among them
+# names a display).
+environment=()
 run() {
     status=0
     (cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-        timeout 60 "${program[@]}" "$@") >"$work/out" 2>"$work/err" || status=$?
+        env "${environment[@]}" timeout 60 "${program[@]}" "$@") >"$work/out" 2>"$work/err" ||
+        status=$?
     out="$(tr -d '\r' <"$work/out")"
     err="$(tr -d '\r' <"$work/err")"
 }
@@ -59,6 +64,35 @@ run --no-such-option
 [ -z "$out" ] || fail "an unknown option printed to the standard output: $out"
 grep -q -- '"--no-such-option"' <<<"$err" || fail "the refusal does not name the option: $err"
 echo "an unknown option: status 2, $err"
+
+# Of several --language options the last counts, whether an earlier one can be followed or not.
+run --language en --help
+english_help="$out"
+run --language de --help
+german_help="$out"
+[ "$german_help" != "$english_help" ] || fail "--language de answered in English"
+run --language xx --language de --help
+[ "$status" -eq 0 ] || fail "--language xx --language de ended with status $status: $err"
+[ "$out" = "$german_help" ] || fail "--language xx --language de did not answer as --language de: $out"
+run --language de --language xx --help
+[ "$status" -eq 2 ] || fail "--language de --language xx ended with status $status, not 2"
+echo "--language twice: the last one counts"
+
+# A language the program does not speak is refused in the system's language. (Wine takes the
+# system's language from locales that this system need not have.)
+if [ -z "${BRALLOWICK_RUNNER:-}" ]; then
+    environment=(-u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8)
+    run --language xx
+    english_refusal="$err"
+    environment=(-u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8)
+    run --language xx
+    environment=()
+    [ "$status" -eq 2 ] || fail "--language xx ended with status $status, not 2"
+    grep -qF '"xx"' <<<"$english_refusal" || fail "the refusal does not name the language: $english_refusal"
+    grep -qF 'xx' <<<"$err" || fail "the German refusal does not name the language: $err"
+    [ "$err" != "$english_refusal" ] || fail "--language xx was refused in English under LANG=de_DE.UTF-8: $err"
+    echo "--language xx under LANG=de_DE.UTF-8: $err"
+fi
 
 [ -z "$(ls -A "$work/run")" ] || fail "answering left files in the working directory: $(ls -A "$work/run")"
 
