@@ -6,7 +6,8 @@
 # A program of another system is started through the runner named by BRALLOWICK_RUNNER (Wine
 # for the Windows console twin, brallowick-totk.com), whose lines end in CR LF.
 #
-# Given the demo save maker, it also tops up a demo slot: shown, written, and refused.
+# Given the demo save maker, it also tops up a demo slot: shown, written, and refused; and, on
+# this system, with --window and a display that does not answer.
 #
 #     check_command_line.sh <program> <version> [make_demo_saves]
 set -euo pipefail
@@ -135,4 +136,33 @@ if [ -n "$demo_maker" ]; then
     run restore --folder "$(native "$slots")" arrows=1000
     [ "$status" -eq 2 ] || fail "an amount out of range ended with status $status, not 2"
     echo "restore refused: status 1 for a folder without slots, 2 for an amount out of range"
+
+    # With --window and a display that is named but does not answer (as over ssh), the outcome
+    # is printed, one line says the window was left out, and the status is the top-up's.
+    if [ -z "${BRALLOWICK_RUNNER:-}" ]; then
+        number=97
+        while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+            number=$((number + 1))
+        done
+        environment=(DISPLAY=":$number")
+        printed_only="No display found for --window: the outcome was printed only."
+        run restore --folder "$slots" --slot slot_03 --write --window swords hearts arrows=200
+        [ "$status" -eq 0 ] || fail "nothing to change, with --window, ended with status $status: $err"
+        [ "$out" = "Nothing to change in slot_03: it holds these values already." ] ||
+            fail "nothing to change, with --window, printed: $out"
+        grep -qxF "$printed_only" <<<"$err" || fail "nothing to change: no line on the window: $err"
+        run restore --folder "$slots" --slot slot_03 --write --window bows
+        [ "$status" -eq 0 ] || fail "a write with --window ended with status $status: $err"
+        grep -q '^modified save data written as:' <<<"$out" || fail "no write reported: $out"
+        grep -qxF "$printed_only" <<<"$err" || fail "a write: no line on the window: $err"
+        run restore --folder "$slots" --slot slot_03 --window bows
+        [ "$out" = "Nothing to change in slot_03: it holds these values already." ] ||
+            fail "the write with --window did not stick: $out"
+        run restore --folder "$work/nowhere" --window swords
+        [ "$status" -eq 1 ] || fail "a failed top-up with --window ended with status $status, not 1"
+        grep -q 'holds no save-slot folders' <<<"$err" || fail "the failure is not told: $err"
+        grep -qxF "$printed_only" <<<"$err" || fail "a failure: no line on the window: $err"
+        environment=()
+        echo "restore --window, display :$number silent: status 0 unchanged, 0 written, 1 failed"
+    fi
 fi
