@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Renders every picture the program ships from its drawing: the button images (images/*_120.png
-# from images/src/*.svg, 120 pixels, which the program shows at 60 logical pixels, so that they
-# stay sharp at display scales up to 2) and the program's icon in the sizes desktop menus use
-# (packaging/icons/brallowick-totk-<size>.png from packaging/icons/brallowick-totk.svg). Needs
-# rsvg-convert (Debian package librsvg2-bin). Run it after changing a drawing.
+# Renders every picture the program ships from its drawing: the button images (images/*_60.png
+# from images/src/*.svg, 120 pixels, which the program shows at the 60 logical pixels of their
+# names, so that they stay sharp at display scales up to 2) and the program's icon in the sizes
+# desktop menus use (packaging/icons/brallowick-totk-<size>.png from
+# packaging/icons/brallowick-totk.svg). Needs rsvg-convert (Debian package librsvg2-bin). Run it
+# after changing a drawing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if ! command -v rsvg-convert >/dev/null; then
@@ -17,7 +18,7 @@ render() { # drawing, picture, size in pixels
 # reads too.
 mapfile -t names < <(grep -E '^[a-z0-9_]+$' "$root/images/button_images.txt")
 for name in "${names[@]}"; do
-    render "$root/images/src/$name.svg" "$root/images/${name}_120.png" 120
+    render "$root/images/src/$name.svg" "$root/images/${name}_60.png" 120
 done
 icons="$root/packaging/icons"
 for size in 48 64 128 256; do

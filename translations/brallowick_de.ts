@@ -875,6 +875,10 @@ Dieses Programm wird versuchen:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Diese Sprache statt der des Systems verwenden: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Wird die Option mehrmals angegeben, gilt die letzte.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

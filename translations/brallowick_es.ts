@@ -875,6 +875,10 @@ Esta app intentará:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Usa este idioma en vez del idioma del sistema: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Si la opción se indica más de una vez, vale la última.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

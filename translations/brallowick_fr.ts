@@ -875,6 +875,10 @@ Ce programme va tenter de&#xa0;:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Utiliser cette langue au lieu de celle du système&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Si l&apos;option est donnée plusieurs fois, c&apos;est la dernière qui compte.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -875,6 +875,10 @@ Questo programma proverà a:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Usa questa lingua invece di quella del sistema: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Se l&apos;opzione è indicata più volte, vale l&apos;ultima.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

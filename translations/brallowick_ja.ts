@@ -875,6 +875,10 @@ This app will attempt to:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>システムの言語の代わりに、この言語で表示します: %1。</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>このオプションを複数回指定した場合は、最後の指定が有効です。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -875,6 +875,10 @@ This app will attempt to:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>시스템 언어 대신 이 언어로 표시합니다: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>이 옵션을 여러 번 지정하면 마지막 것이 적용됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

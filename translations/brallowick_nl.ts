@@ -875,6 +875,10 @@ Deze app zal proberen om:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Deze taal gebruiken in plaats van die van het systeem: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Als de optie meer dan eens wordt gegeven, telt de laatste.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

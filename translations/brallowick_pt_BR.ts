@@ -875,6 +875,10 @@ Este app vai tentar:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Usa este idioma em vez do idioma do sistema: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Se a opção for informada mais de uma vez, vale a última.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

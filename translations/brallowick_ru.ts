@@ -875,6 +875,10 @@ This app will attempt to:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>Использовать этот язык вместо языка системы: %1.</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>Если параметр указан несколько раз, действует последний.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -875,6 +875,10 @@ This app will attempt to:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>使用此语言而不是系统语言：%1。</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>如多次指定此选项，以最后一次为准。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

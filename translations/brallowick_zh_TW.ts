@@ -875,6 +875,10 @@ This app will attempt to:
         <source>Speak this language instead of the system&apos;s: %1.</source>
         <translation>使用此語言而非系統語言：%1。</translation>
     </message>
+    <message>
+        <source>When the option is given more than once, the last one counts.</source>
+        <translation>如多次指定此選項，以最後一次為準。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

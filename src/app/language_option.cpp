@@ -29,9 +29,8 @@ LanguageOption take_language_option(std::vector<std::string>& arguments) {
         std::string name;
         if (argument == OPTION) {
             if (i + 1 == arguments.size()) {
-                option.refusal =
-                    fill(translate("LanguageOption", "%1: --language needs a language: %2."),
-                         {std::string(PROGRAM_COMMAND_NAME), language_names()});
+                option = LanguageOption{};
+                option.refused = LanguageOption::Refused::value_missing;
                 continue;
             }
             name = arguments[++i];
@@ -41,18 +40,37 @@ LanguageOption take_language_option(std::vector<std::string>& arguments) {
             rest.push_back(argument);
             continue;
         }
+        // Each one replaces what an earlier one asked, or why it was refused.
+        option = LanguageOption{};
+        option.given = name;
         option.asked = ProgramLanguage::catalogue_for(name);
         if (option.asked.empty()) {
-            option.refusal = fill(
-                translate("LanguageOption", "%1: the program does not speak \"%2\"; it speaks %3."),
-                {std::string(PROGRAM_COMMAND_NAME), printable(name), language_names()});
+            option.refused = LanguageOption::Refused::not_spoken;
         }
     }
     arguments = rest;
     return option;
 }
 
+std::string LanguageOption::refusal() const {
+    switch (refused) {
+    case Refused::no:
+        break;
+    case Refused::value_missing:
+        return fill(translate("LanguageOption", "%1: --language needs a language: %2."),
+                    {std::string(PROGRAM_COMMAND_NAME), language_names()});
+    case Refused::not_spoken:
+        return fill(
+            translate("LanguageOption", "%1: the program does not speak \"%2\"; it speaks %3."),
+            {std::string(PROGRAM_COMMAND_NAME), printable(given), language_names()});
+    }
+    return {};
+}
+
 std::string language_option_help() {
     return fill(translate("LanguageOption", "Speak this language instead of the system's: %1."),
-                {language_names()});
+                {language_names()}) +
+           " " +
+           translate("LanguageOption",
+                     "When the option is given more than once, the last one counts.");
 }

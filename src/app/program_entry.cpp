@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -77,9 +78,14 @@ std::string display_failed_help() {
 #endif
 }
 
-// display_failed_help() in the player's language, made while the catalogues are at hand: the
+// How the program ends when the window's application cannot open its display: what it says, in
+// the player's language, and its exit status. Composed while the catalogues are at hand: the
 // window's application says it while it starts, before it has catalogues of its own.
-std::string g_display_failed_help;
+struct DisplayFailure {
+    std::string said; // ends in a line break
+    int status;
+};
+DisplayFailure g_display_failure;
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 bool is_set(const char* name) {
@@ -104,14 +110,14 @@ bool display_is_missing() {
     return false;
 }
 
-// A display that is named but cannot be opened ends Qt with a fatal message: add the help and
-// leave with an ordinary failure instead of an abort.
+// A display that is named but cannot be opened ends Qt with a fatal message: add what the
+// program says then and leave with its status instead of an abort.
 void on_startup_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     if (type == QtFatalMsg) {
-        std::fputs(g_display_failed_help.c_str(), stderr);
+        std::fputs(g_display_failure.said.c_str(), stderr);
         std::fflush(stderr);
-        std::_Exit(1);
+        std::_Exit(g_display_failure.status);
     }
 }
 
@@ -153,10 +159,25 @@ void speak_in_window(const std::string& language) {
     apply_application_style();
 }
 
+// Makes the window's application in place of texts, the one that held the catalogues, and has it
+// speak the language of this start. When it cannot open its display, the program ends as failure
+// says (composed before texts goes).
+void start_window_application(std::optional<SafeApplication>& application,
+                              std::optional<QCoreApplication>& texts, int& argc, char** argv,
+                              const std::string& language, DisplayFailure failure) {
+    g_display_failure = std::move(failure);
+    texts.reset();
+    const QtMessageHandler previous_handler = qInstallMessageHandler(on_startup_message);
+    application.emplace(argc, argv);
+    qInstallMessageHandler(previous_handler);
+    speak_in_window(language);
+}
+
 // A top-up from the command line: printed, and shown in a small window when asked (or, on
 // Windows, when nothing would show what was printed). It needs a display only for that window.
-// texts is the application that holds the catalogues; it gives way to the window's.
-int top_up(const TopUpOptions& options, std::optional<QCoreApplication>& texts, int argc,
+// texts is the application that holds the catalogues; it gives way to the window's. Without a
+// display the window is left out, and the status is the top-up's all the same.
+int top_up(const TopUpOptions& options, std::optional<QCoreApplication>& texts, int& argc,
            char** argv, const std::string& language) {
     const TopUp::Outcome outcome = TopUp::run(options.request, current_epoch_seconds());
     const bool failed = outcome.status == TopUp::Outcome::Status::failed;
@@ -174,16 +195,17 @@ int top_up(const TopUpOptions& options, std::optional<QCoreApplication>& texts, 
     if (!in_window) {
         return status;
     }
+    // Said when there is no display, or when the one named does not answer.
+    const std::string printed_only =
+        fill(translate("ProgramEntry", "No display found for %1: the outcome was printed only."),
+             {"--window"}) +
+        "\n";
     if (display_is_missing()) {
-        const std::string said = fill(
-            translate("ProgramEntry", "No display found for %1: the outcome was printed only."),
-            {"--window"});
-        std::fputs((said + "\n").c_str(), stderr);
+        std::fputs(printed_only.c_str(), stderr);
         return status;
     }
-    texts.reset();
-    SafeApplication application(argc, argv);
-    speak_in_window(language);
+    std::optional<SafeApplication> application;
+    start_window_application(application, texts, argc, argv, language, {printed_only, status});
     OutcomeWindow window(QString::fromStdString(text).trimmed(), failed);
     window.show();
     window.exec();
@@ -191,14 +213,15 @@ int top_up(const TopUpOptions& options, std::optional<QCoreApplication>& texts, 
 }
 
 // What the command line asks, read in the language of this start; a --language option that
-// cannot be followed is refused in the system's language.
+// cannot be followed is refused in the language the program would speak without it, whose
+// catalogues are installed before the refusal is composed.
 CommandLineRequest read_request(int argc, char** argv, std::string& language) {
     std::vector<std::string> arguments = command_line_arguments(argc, argv);
     const LanguageOption option = take_language_option(arguments);
     language = language_of_this_start(option.asked);
     install_program_translators(language);
-    if (!option.refusal.empty()) {
-        return {CommandLineRequest::Action::Refuse, option.refusal + "\n", {}};
+    if (const std::string refusal = option.refusal(); !refusal.empty()) {
+        return {CommandLineRequest::Action::Refuse, refusal + "\n", {}};
     }
     return read_command_line(arguments);
 }
@@ -221,12 +244,8 @@ int main(int argc, char** argv) {
         std::fputs(no_display_help().c_str(), stderr);
         return 1;
     }
-    g_display_failed_help = display_failed_help();
-    texts.reset();
-    const QtMessageHandler previous_handler = qInstallMessageHandler(on_startup_message);
-    SafeApplication application(argc, argv);
-    qInstallMessageHandler(previous_handler);
-    speak_in_window(language);
+    std::optional<SafeApplication> application;
+    start_window_application(application, texts, argc, argv, language, {display_failed_help(), 1});
     try {
         Main controller([&language](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
             auto window = std::make_unique<GUIMain>(listener);

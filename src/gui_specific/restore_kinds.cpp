@@ -65,7 +65,7 @@ const std::vector<RestoreKind>& restore_kinds() {
                     presets.emplace_back(choice);
                 }
             }
-            built.push_back(RestoreKind{kind.request_id, std::string(kind.image_name) + "_120.png",
+            built.push_back(RestoreKind{kind.request_id, std::string(kind.image_name) + "_60.png",
                                         face.label, std::move(presets), kind.max_quantity});
         }
         return built;

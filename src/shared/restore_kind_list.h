@@ -27,7 +27,9 @@ struct RestoreKindDescriptor {
     // The quantity a refill offers first (the window's first choice, the command line's default);
     // 0 for a kind that takes none.
     std::int64_t first_quantity;
-    // The button image: images/<image_name>_120.png, drawn from images/src/<image_name>.svg.
+    // The button image: images/<image_name>_60.png, drawn from images/src/<image_name>.svg. The
+    // name gives the 60 logical pixels it is shown at; the picture holds 120 (gui_specific/
+    // image_container.h).
     std::string_view image_name;
 
     constexpr bool takes_quantity() const { return max_quantity > 0; }

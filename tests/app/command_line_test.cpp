@@ -115,6 +115,11 @@ TEST(CommandLineHelp, ListsTheLanguageOptionAfterTheVersion) {
     ASSERT_NE(version, std::string::npos) << help;
     ASSERT_NE(language, std::string::npos) << help;
     EXPECT_EQ(help.find('\n', version), language) << help;
+    // The line says which of several counts.
+    const std::size_t last_counts =
+        help.find("instead of the system's: en, ja, zh_CN, zh_TW, ko, es, fr, de, it, nl, ru, "
+                  "pt_BR. When the option is given more than once, the last one counts.\n");
+    EXPECT_NE(last_counts, std::string::npos) << help;
 }
 
 // --language NAME and --language=NAME are taken out wherever they stand; the rest stays in order.
@@ -139,7 +144,21 @@ TEST(TakeLanguageOption, TakesTheOptionOutAsTheTableSays) {
         {"traditional Chinese", {"--language", "zh-Hant"}, "zh_TW", {}, ""},
         {"any Portuguese", {"--language=pt"}, "pt_BR", {}, ""},
         {"a language not spoken", {"--language", "xx", "--help"}, "", {"--help"}, "\"xx\""},
+        {"an empty name", {"--language="}, "", {}, "\"\""},
         {"no value at the end", {"--help", "--language"}, "", {"--help"}, "--language needs"},
+        // Given more than once, the last one counts, whether it can be followed or not.
+        {"the last one counts over one not spoken",
+         {"--language", "xx", "--help", "--language", "de"},
+         "de",
+         {"--help"},
+         ""},
+        {"the last one counts over one with a value after =",
+         {"--language=xx", "--language", "ja"},
+         "ja",
+         {},
+         ""},
+        {"the last one not spoken", {"--language=de", "--language", "xx"}, "", {}, "\"xx\""},
+        {"the last one without its value", {"--language", "de", "--language"}, "", {}, "needs"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,11 +166,12 @@ TEST(TakeLanguageOption, TakesTheOptionOutAsTheTableSays) {
         const LanguageOption option = take_language_option(arguments);
         EXPECT_EQ(option.asked, row.asked);
         EXPECT_EQ(arguments, row.rest);
+        const std::string refusal = option.refusal();
         if (row.refusal.empty()) {
-            EXPECT_EQ(option.refusal, "");
+            EXPECT_EQ(refusal, "");
         } else {
-            EXPECT_NE(option.refusal.find(row.refusal), std::string::npos) << option.refusal;
-            EXPECT_EQ(option.refusal.find('\n'), std::string::npos) << "more than one line";
+            EXPECT_NE(refusal.find(row.refusal), std::string::npos) << refusal;
+            EXPECT_EQ(refusal.find('\n'), std::string::npos) << "more than one line";
         }
     }
 }

@@ -21,7 +21,7 @@ const std::vector<std::pair<std::string, std::string>>& images() {
     static const std::vector<std::pair<std::string, std::string>> table = [] {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const RestoreKindDescriptor& kind : RESTORE_KIND_LIST) {
-            rows.emplace_back(kind.request_id, std::string(kind.image_name) + "_120.png");
+            rows.emplace_back(kind.request_id, std::string(kind.image_name) + "_60.png");
         }
         return rows;
     }();
@@ -63,7 +63,7 @@ TEST(ImageContainer, AButtonIconIsDrawnFromTheLargePictureAtEveryScale) {
 
 // The packaged program carries its images and starts from any folder.
 TEST(ImageContainer, LooksOnlyInsideTheProgram) {
-    EXPECT_EQ(ImageContainer::_resolve_path("sword_120.png"), ":/images/sword_120.png");
+    EXPECT_EQ(ImageContainer::_resolve_path("sword_60.png"), ":/images/sword_60.png");
 }
 
 TEST(ImageContainer, LoadsEveryImageInAFolderWhoseImagesAreBroken) {
@@ -88,7 +88,7 @@ TEST(ImageContainer, LoadsEveryImageInAFolderWhoseImagesAreBroken) {
 #else
 
 TEST(ImageContainer, LooksInImagesUnderTheWorkingDirectory) {
-    EXPECT_EQ(ImageContainer::_resolve_path("sword_120.png"), "images/sword_120.png");
+    EXPECT_EQ(ImageContainer::_resolve_path("sword_60.png"), "images/sword_60.png");
 }
 
 // Runs the body in a working directory holding a copy of the images in which one file is

@@ -41,7 +41,7 @@ starts | starts-beside-broken)
         # A packaged program must not even look here.
         mkdir images
         grep -E '^[a-z0-9_]+$' "$root/images/button_images.txt" | while read -r name; do
-            echo "not a picture" >"images/${name}_120.png"
+            echo "not a picture" >"images/${name}_60.png"
         done
     fi
     "${program[@]}" 2>"$work/stderr" &

@@ -5,6 +5,12 @@
 // The file system of POSIX systems. Each call goes through the PosixCalls table
 // (platform/posix/posix_calls.h), where a test can make it fail, and interrupted calls are
 // repeated. Every other failure is thrown as a FileSystemError.
+//
+// Its calls are defined by what they deal with: a file's contents (posix_file_contents.cpp), the
+// entries of a directory (posix_directory_entries.cpp), a path's type, times, permissions, owner
+// and link (posix_file_status.cpp) and the kind of mount (posix_mount_kind.cpp). Beside them: the
+// system's call table (posix_calls.h), the calls as they use them (posix_os_calls.h) and how a
+// failure is told and thrown (posix_error.h).
 class PosixFileSystem : public FileSystem {
 public:
     Bytes read_file(const Path& path) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/file_system_error.h"
 #include "shared/translation.h"
 
 namespace WindowsPlatform {
@@ -32,6 +33,23 @@ bool is_sharing_violation(DWORD error) {
 const std::error_category& windows_category() {
     static const WindowsErrorCategory category;
     return category;
+}
+
+bool names_nothing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_INVALID_NAME || error == ERROR_CANT_RESOLVE_FILENAME ||
+           error == ERROR_DIRECTORY || error == ERROR_NOT_READY;
+}
+
+[[noreturn]] void fail(const char* action, const std::filesystem::path& path, DWORD error) {
+    throw FileSystemError(action, path,
+                          std::error_code(static_cast<int>(error), windows_category()));
+}
+
+[[noreturn]] void refuse(const char* action, const std::filesystem::path& path, DWORD error,
+                         const std::string& reason) {
+    throw FileSystemError(action, path,
+                          std::error_code(static_cast<int>(error), windows_category()), reason);
 }
 
 } // namespace WindowsPlatform

@@ -37,4 +37,9 @@ std::wstring plain_form(const std::wstring& name) {
     return name;
 }
 
+bool is_hidden_name(const std::filesystem::path& path) {
+    const std::wstring name = path.filename().native();
+    return !name.empty() && name.front() == L'.';
+}
+
 } // namespace WindowsPlatform

@@ -15,4 +15,8 @@ std::wstring long_form(const std::filesystem::path& path);
 // \\?\UNC\server\share as \\server\share; a volume's own name (\\?\Volume{...}) stays.
 std::wstring plain_form(const std::wstring& name);
 
+// A leading point hides nothing on Windows, so this store's hidden temporary names are given
+// the hidden attribute, and a file renamed to a plain name loses it.
+bool is_hidden_name(const std::filesystem::path& path);
+
 } // namespace WindowsPlatform
