@@ -153,9 +153,9 @@ bool BackupRestore::_dropped(const Restore& restore) {
         return false;
     }
     m_reporter.note(
-        {fill(translate("BackupRestore", "Nothing of %1 was restored: the window changed while the "
-                                         "restore was being prepared. Open its backups again to "
-                                         "restore one."),
+        {fill(translate("BackupRestore", "Nothing of %1 was restored, because the window changed "
+                                         "while the restore was being prepared; open its backups "
+                                         "again to restore one."),
               {restore.slot_name})});
     return true;
 }
