@@ -23,10 +23,6 @@
         <translation>Speicherort der Programmdateien wird ermittelt...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Sprache wird gespeichert...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>Die Sprache konnte nicht gespeichert werden:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>Der aus %1 geöffnete Spielstand wurde geschlossen: Seine Datei wurde ersetzt</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>In %1 wurde nichts wiederhergestellt, weil sich das Fenster geändert hat, während die Wiederherstellung vorbereitet wurde; öffne die Backups des Slots erneut, um eines wiederherzustellen.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>Der Schreibvorgang wartet seit %1 Sekunden darauf, dass der Datenträger zu %2 antwortet. Die Speicherdatei ist in jedem Fall unbeschädigt: Sie wird in einem Schritt ersetzt, enthält also entweder den alten oder den neuen Spielstand, und der nächste Schreibvorgang entfernt alles, was daneben übrig bleibt. Programm trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>Der Schreibvorgang war vor deiner Antwort beendet, daher wurde die Antwort nicht verwendet.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,18 @@ Dieses Programm wird versuchen:
         <source>There are no changes to discard</source>
         <translation>Es gibt keine Änderungen zum Verwerfen</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>Der hier geöffnete Spielstand hat noch nicht geschriebene Änderungen: Schreibe oder verwirf sie, bevor du einen anderen Spielstand öffnest.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 wurde erst gelesen, als das Fenster schon zu etwas anderem gewechselt war; daher wurde es nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>Die Antwort wurde nicht verwendet: Der geöffnete Spielstand hat sich geändert, während die Frage offen war.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1507,10 +1523,6 @@ Einen Ordner zum Durchsuchen wählen?</translation>
         <translation>Der Ordner der Speicherslots wurde festgelegt</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>Die Slot-Tabelle wurde geleert: Sie zeigte die Slots des vorherigen Ordners</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>Der Ordner der Speicherslots konnte nicht für den nächsten Start gespeichert werden</translation>
     </message>
@@ -1545,6 +1557,10 @@ Einen Ordner zum Durchsuchen wählen?</translation>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>An Position %1 der Slot-Tabelle gibt es keinen Speicherslot</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>Die Speicherslots in %1 wurden erst gelesen, als das Fenster schon zu etwas anderem gewechselt war; daher werden sie nicht angezeigt.</translation>
     </message>
 </context>
 <context>

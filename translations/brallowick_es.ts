@@ -23,10 +23,6 @@
         <translation>Buscando dónde guarda el programa sus archivos...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Guardando el idioma...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>No se pudo guardar el idioma:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>Se cerró la partida de %1 que estaba abierta: su archivo se reemplazó</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>No se restauró nada en %1, porque la ventana cambió mientras se preparaba la restauración; vuelve a abrir sus copias de seguridad para restaurar una.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>La escritura lleva %1 segundos esperando a que el disco responda sobre %2. El archivo de guardado queda intacto en cualquier caso: se reemplaza de una vez, así que contiene la partida antigua o la nueva, y la próxima escritura borra lo que quede a su lado. ¿Cerrar el programa de todos modos?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>La escritura terminó antes de que respondieras, así que no se usó la respuesta.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,18 @@ Esta app intentará:
         <source>There are no changes to discard</source>
         <translation>No hay cambios que descartar</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>La partida abierta aquí tiene cambios sin escribir: escríbelos o descártalos antes de abrir otra partida.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 se leyó cuando la ventana ya había pasado a otra cosa, así que no se abrió.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>No se usó la respuesta: la partida abierta cambió mientras la pregunta seguía abierta.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1508,10 +1524,6 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
         <translation>Se ha fijado la carpeta de las ranuras de guardado</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>Se vació la tabla de ranuras: mostraba las ranuras de la carpeta anterior</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>No se pudo recordar la carpeta de las ranuras de guardado para el próximo inicio</translation>
     </message>
@@ -1546,6 +1558,10 @@ Si tu emulador es portátil (guarda sus datos en una carpeta &quot;user&quot; ju
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>No hay ninguna ranura en la posición %1 de la tabla de ranuras</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>Las ranuras de la carpeta %1 se leyeron cuando la ventana ya había pasado a otra cosa, así que no se muestran.</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>Recherche du dossier où le programme range ses fichiers...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Enregistrement de la langue...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>La langue n&apos;a pas pu être enregistrée&#xa0;:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>La sauvegarde ouverte depuis %1 a été fermée&#xa0;: son fichier a été remplacé</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>Rien n&apos;a été restauré dans %1, car la fenêtre a changé pendant la préparation de la restauration&#xa0;; rouvrez ses copies de secours pour en restaurer une.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>L&apos;écriture attend depuis %1 secondes que le disque réponde pour %2. Le fichier de sauvegarde reste intact quoi qu&apos;il arrive&#xa0;: il est remplacé en une seule étape, il contient donc soit l&apos;ancienne sauvegarde, soit la nouvelle, et la prochaine écriture supprime ce qui resterait à côté. Fermer quand même le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>L&apos;écriture s&apos;est terminée avant votre réponse, qui n&apos;a donc pas été utilisée.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,18 @@ Ce programme va tenter de&#xa0;:
         <source>There are no changes to discard</source>
         <translation>Il n&apos;y a aucune modification à abandonner</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>La sauvegarde ouverte ici contient des modifications non écrites&#xa0;: écrivez-les ou abandonnez-les avant d&apos;ouvrir une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 a été lu alors que la fenêtre était déjà passée à autre chose&#xa0;: il n&apos;a donc pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>La réponse n&apos;a pas été utilisée&#xa0;: la sauvegarde ouverte a changé pendant que la question était posée.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1507,10 +1523,6 @@ Choisir un dossier où chercher&#xa0;?</translation>
         <translation>Le dossier des emplacements de sauvegarde a été défini</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>Le tableau des emplacements a été vidé&#xa0;: il affichait les emplacements du dossier précédent</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>Le dossier des emplacements de sauvegarde n&apos;a pas pu être mémorisé pour le prochain démarrage</translation>
     </message>
@@ -1545,6 +1557,10 @@ Choisir un dossier où chercher&#xa0;?</translation>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>Il n&apos;y a aucun emplacement à la position %1 du tableau des emplacements</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>Les emplacements de sauvegarde du dossier %1 ont été lus alors que la fenêtre était déjà passée à autre chose&#xa0;: ils ne sont donc pas affichés.</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>Ricerca della cartella in cui il programma tiene i suoi file...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Memorizzazione della lingua...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>Non è stato possibile memorizzare la lingua:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>Il salvataggio aperto da %1 è stato chiuso: il suo file è stato sostituito</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>Non è stato ripristinato nulla in %1, perché la finestra è cambiata mentre si preparava il ripristino; apri di nuovo i suoi backup per ripristinarne uno.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>La scrittura aspetta da %1 secondi che il disco risponda per %2. Il file di salvataggio resta comunque integro: viene sostituito in un solo passaggio, quindi contiene il vecchio salvataggio oppure quello nuovo, e la prossima scrittura rimuove ciò che fosse rimasto accanto. Chiudere comunque il programma?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>La scrittura è terminata prima della tua risposta, che quindi non è stata usata.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,18 @@ Questo programma proverà a:
         <source>There are no changes to discard</source>
         <translation>Non ci sono modifiche da scartare</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>Il salvataggio aperto qui ha modifiche non scritte: scrivile o scartale prima di aprire un altro salvataggio.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 è stato letto quando la finestra era già passata ad altro, quindi non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>La risposta non è stata usata: il salvataggio aperto è cambiato mentre la domanda era ancora aperta.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1507,10 +1523,6 @@ Vuoi scegliere una cartella in cui cercare?</translation>
         <translation>La cartella degli slot di salvataggio è stata impostata</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>La tabella degli slot è stata svuotata: mostrava gli slot della cartella precedente</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>Non è stato possibile memorizzare la cartella degli slot di salvataggio per il prossimo avvio</translation>
     </message>
@@ -1545,6 +1557,10 @@ Vuoi scegliere una cartella in cui cercare?</translation>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>Non c&apos;è nessuno slot alla posizione %1 della tabella degli slot</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>Gli slot di salvataggio della cartella %1 sono stati letti quando la finestra era già passata ad altro, quindi non vengono mostrati.</translation>
     </message>
 </context>
 <context>

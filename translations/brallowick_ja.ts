@@ -23,10 +23,6 @@
         <translation>プログラムのファイルの保存場所を確認しています...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>言語を保存しています...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>言語を保存できませんでした:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>%1 から開いていたセーブデータを閉じました。ファイルが置き換えられたためです</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>復元の準備中にウィンドウの表示が変わったため、%1 には何も復元していません。復元するには、このスロットのバックアップをもう一度開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>書き込みは %1 秒間、%2 へのディスクの応答を待っています。どちらにしてもセーブファイルは壊れません。ファイルは一度に置き換えられるため、古いセーブデータか新しいセーブデータのどちらかが入っており、隣に残ったものは次の書き込みで削除されます。それでもプログラムを閉じますか？</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>回答より先に書き込みが終わったため、その回答は使用しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1079,18 @@ This app will attempt to:
         <source>There are no changes to discard</source>
         <translation>破棄する変更はありません</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>ここで開いているセーブデータに、まだ書き込んでいない変更があります。別のセーブデータを開く前に、変更を書き込むか破棄してください。</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 は、ウィンドウの表示が切り替わった後に読み込まれたため、開いていません。</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>質問に答える前に、開いているセーブデータが変わったため、その回答は使用しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1504,10 +1520,6 @@ Choose a folder to search?</source>
         <translation>セーブスロットのフォルダーを設定しました</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>スロット一覧を空にしました。前のフォルダーのスロットが表示されていたためです</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>次回の起動に向けてセーブスロットのフォルダーを記憶できませんでした</translation>
     </message>
@@ -1542,6 +1554,10 @@ Choose a folder to search?</source>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>スロット一覧の %1 番目にセーブスロットがありません</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>%1 のセーブスロットは、ウィンドウの表示が切り替わった後に読み込まれたため、表示しません。</translation>
     </message>
 </context>
 <context>

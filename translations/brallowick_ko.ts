@@ -23,10 +23,6 @@
         <translation>프로그램 파일이 있는 위치를 확인하는 중...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>언어를 저장하는 중...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>언어를 저장하지 못했습니다:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>%1에서 열었던 세이브 데이터를 닫았습니다. 파일이 교체되었습니다</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>복원을 준비하는 동안 창이 바뀌어서 %1에는 아무것도 복원하지 않았습니다. 복원하려면 이 슬롯의 백업을 다시 여세요.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>%2에 대한 디스크의 응답을 %1초째 기다리고 있습니다. 어느 쪽이든 세이브 파일은 손상되지 않습니다. 파일은 한 번에 교체되므로 이전 세이브 데이터와 새 세이브 데이터 중 하나가 들어 있으며, 옆에 남은 것은 다음 기록 때 삭제됩니다. 그래도 프로그램을 닫으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>답하기 전에 기록이 끝나서 그 답은 사용하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1079,18 @@ This app will attempt to:
         <source>There are no changes to discard</source>
         <translation>버릴 변경 사항이 없습니다</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>여기서 열린 세이브 데이터에 기록하지 않은 변경 사항이 있습니다. 다른 세이브 데이터를 열기 전에 변경 사항을 기록하거나 버리세요.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1은(는) 창이 이미 다른 화면으로 넘어간 뒤에 읽혔기 때문에 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>질문에 답하기 전에 열린 세이브 데이터가 바뀌어서 그 답은 사용하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1504,10 +1520,6 @@ Choose a folder to search?</source>
         <translation>세이브 슬롯 폴더를 설정했습니다</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>이전 폴더의 슬롯이 표시되어 있어 슬롯 목록을 비웠습니다</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>다음 실행을 위해 세이브 슬롯 폴더를 기억하지 못했습니다</translation>
     </message>
@@ -1542,6 +1554,10 @@ Choose a folder to search?</source>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>슬롯 목록의 %1번째 위치에 세이브 슬롯이 없습니다</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>%1의 세이브 슬롯은 창이 이미 다른 화면으로 넘어간 뒤에 읽혔기 때문에 표시하지 않습니다.</translation>
     </message>
 </context>
 <context>

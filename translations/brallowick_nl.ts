@@ -23,10 +23,6 @@
         <translation>Opzoeken waar het programma zijn bestanden bewaart...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Taal wordt onthouden...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>De taal kon niet worden onthouden:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>De save die uit %1 geopend was, is gesloten: het bestand is vervangen</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>In %1 is niets teruggezet, omdat het venster veranderde terwijl het terugzetten werd voorbereid; open de back-ups van het slot opnieuw om er een terug te zetten.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>Het schrijven wacht al %1 seconden tot de schijf antwoordt over %2. Het savebestand is hoe dan ook intact: het wordt in één stap vervangen, dus het bevat óf de oude save óf de nieuwe, en de volgende keer schrijven ruimt alles op wat ernaast is achtergebleven. Het programma toch afsluiten?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>Het schrijven was klaar vóór je antwoord, dus je antwoord is niet gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,18 @@ Deze app zal proberen om:
         <source>There are no changes to discard</source>
         <translation>Er zijn geen wijzigingen om weg te gooien</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>De hier geopende save heeft wijzigingen die nog niet zijn weggeschreven: schrijf ze weg of gooi ze weg voordat je een andere save opent.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 is pas gelezen toen het venster al naar iets anders was gegaan, dus het is niet geopend.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>Het antwoord is niet gebruikt: de geopende save is veranderd terwijl de vraag openstond.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1507,10 +1523,6 @@ Een map kiezen om te doorzoeken?</translation>
         <translation>De map van de saveslots is ingesteld</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>De slottabel is leeggemaakt: die toonde de slots van de vorige map</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>De map van de saveslots kon niet worden onthouden voor de volgende start</translation>
     </message>
@@ -1545,6 +1557,10 @@ Een map kiezen om te doorzoeken?</translation>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>Er is geen saveslot op positie %1 van de slottabel</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>De saveslots in %1 zijn pas gelezen toen het venster al naar iets anders was gegaan, dus ze worden niet getoond.</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>Procurando onde o programa guarda os arquivos dele...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Guardando o idioma...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>Não foi possível guardar o idioma:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>O save de %1 que estava aberto foi fechado: o arquivo dele foi substituído</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>Nada foi restaurado em %1, porque a janela mudou enquanto a restauração era preparada; abra os backups do slot de novo para restaurar um.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>A gravação está esperando há %1 segundos que o disco responda sobre %2. O arquivo de save fica íntegro de qualquer forma: ele é substituído de uma vez só, então contém o save antigo ou o novo, e a próxima gravação apaga o que sobrar ao lado dele. Fechar o programa mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>A gravação terminou antes da sua resposta, por isso ela não foi usada.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,18 @@ Este app vai tentar:
         <source>There are no changes to discard</source>
         <translation>Não há alterações para descartar</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>O save aberto aqui tem alterações não gravadas: grave ou descarte as alterações antes de abrir outro save.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 foi lido depois que a janela já tinha passado para outra coisa, por isso não foi aberto.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>A resposta não foi usada: o save aberto mudou enquanto a pergunta estava aberta.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1508,10 +1524,6 @@ Escolher uma pasta para procurar?</translation>
         <translation>A pasta dos slots de save foi definida</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>A tabela de slots foi esvaziada: ela mostrava os slots da pasta anterior</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>Não foi possível guardar a pasta dos slots de save para a próxima inicialização</translation>
     </message>
@@ -1546,6 +1558,10 @@ Escolher uma pasta para procurar?</translation>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>Não há nenhum slot na posição %1 da tabela de slots</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>Os slots de save da pasta %1 foram lidos depois que a janela já tinha passado para outra coisa, por isso não são mostrados.</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>Ищем, где программа хранит свои файлы...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>Сохраняем выбор языка...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>Не удалось сохранить выбор языка:</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>Сохранение, открытое из слота %1, закрыто: его файл был заменён</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>В слоте %1 ничего не восстановлено, потому что окно изменилось, пока готовилось восстановление; снова откройте резервные копии этого слота, чтобы восстановить одну из них.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>Запись уже %1 с ждёт ответа диска о файле %2. Файл сохранения в любом случае цел: он заменяется за один шаг, поэтому в нём либо старое сохранение, либо новое, а всё, что останется рядом, удалит следующая запись. Всё равно закрыть программу?</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>Запись завершилась раньше, чем вы ответили, поэтому ответ не использован.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1081,18 @@ This app will attempt to:
         <source>There are no changes to discard</source>
         <translation>Нет изменений, которые можно сбросить</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>В открытом здесь сохранении есть незаписанные изменения: запишите или сбросьте их, прежде чем открывать другое сохранение.</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 был прочитан, когда окно уже перешло к другому, поэтому он не открыт.</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>Ответ не использован: открытое сохранение изменилось, пока вопрос оставался открытым.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1511,10 +1527,6 @@ Choose a folder to search?</source>
         <translation>Папка слотов сохранений задана</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>Таблица слотов очищена: в ней были слоты прежней папки</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>Не удалось запомнить папку слотов сохранений до следующего запуска</translation>
     </message>
@@ -1549,6 +1561,10 @@ Choose a folder to search?</source>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>В таблице слотов нет слота под номером %1</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>Слоты сохранений в папке %1 были прочитаны, когда окно уже перешло к другому, поэтому они не показаны.</translation>
     </message>
 </context>
 <context>

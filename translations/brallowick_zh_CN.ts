@@ -23,10 +23,6 @@
         <translation>正在查找程序存放文件的位置...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>正在保存语言设置...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>无法保存语言设置：</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>从 %1 打开的存档已关闭：其文件已被替换</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>%1 未还原任何内容，因为准备还原时窗口发生了变化；请重新打开该存档位的备份，再还原其中一个。</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>写入已等待 %1 秒，磁盘仍未对 %2 作出响应。无论如何，存档文件都是完好的：它会被一次性整体替换，内容要么是旧存档，要么是新存档，下次写入时还会清除旁边留下的残余文件。仍要关闭程序吗？</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>写入在你回答之前就已结束，因此未采用该回答。</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1079,18 @@ This app will attempt to:
         <source>There are no changes to discard</source>
         <translation>没有需要放弃的更改</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>当前打开的存档有尚未写入的更改：请先写入或放弃这些更改，再打开其他存档。</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 在窗口已切换到其他内容后才读取完成，因此没有打开。</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>未采用该回答：提问期间，打开的存档已发生变化。</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1504,10 +1520,6 @@ Choose a folder to search?</source>
         <translation>已设置存档位文件夹</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>已清空存档位列表：它显示的是之前文件夹中的存档位</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>无法记录存档位文件夹以供下次启动使用</translation>
     </message>
@@ -1542,6 +1554,10 @@ Choose a folder to search?</source>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>存档位列表的第 %1 位没有存档位</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>%1 中的存档位在窗口已切换到其他内容后才读取完成，因此不显示。</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>正在尋找程式存放檔案的位置...</translation>
     </message>
     <message>
-        <source>Keeping the language...</source>
-        <translation>正在儲存語言設定...</translation>
-    </message>
-    <message>
         <source>The language could not be kept:</source>
         <translation>無法儲存語言設定：</translation>
     </message>
@@ -199,6 +195,10 @@
         <source>The save that was open from %1 was closed: its file was replaced</source>
         <translation>從 %1 開啟的存檔已關閉：它的檔案已被取代</translation>
     </message>
+    <message>
+        <source>Nothing of %1 was restored, because the window changed while the restore was being prepared; open its backups again to restore one.</source>
+        <translation>%1 沒有還原任何內容，因為準備還原時視窗有所變更；請重新開啟該存檔欄位的備份，再還原其中一個。</translation>
+    </message>
 </context>
 <context>
     <name>ButtonShowHide</name>
@@ -231,6 +231,10 @@
     <message>
         <source>The write has been waiting %1 seconds for the disk to answer about %2. The save file is whole either way: it is replaced in one step, so it holds either the old save or the new one, and the next write removes anything left beside it. Close the program anyway?</source>
         <translation>寫入已等待 %1 秒，磁碟仍未回應 %2 的操作。無論如何，存檔檔案都是完整的：它會一次整個被取代，內容不是舊存檔就是新存檔，下次寫入時也會清除旁邊留下的殘餘檔案。仍要關閉程式嗎？</translation>
+    </message>
+    <message>
+        <source>The write ended before the answer, so the answer was not used.</source>
+        <translation>寫入在你回答之前就已結束，因此未採用這個回答。</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1079,18 @@ This app will attempt to:
         <source>There are no changes to discard</source>
         <translation>沒有需要捨棄的變更</translation>
     </message>
+    <message>
+        <source>The save open here has unwritten changes: write or discard them before opening another save.</source>
+        <translation>目前開啟的存檔有尚未寫入的變更：請先寫入或捨棄這些變更，再開啟其他存檔。</translation>
+    </message>
+    <message>
+        <source>%1 was read after the window had moved on, so it was not opened.</source>
+        <translation>%1 在視窗已切換到其他內容後才讀取完成，因此沒有開啟。</translation>
+    </message>
+    <message>
+        <source>The answer was not used: the open save changed while the question was open.</source>
+        <translation>未採用這個回答：提問期間，開啟的存檔已經變更。</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeWindow</name>
@@ -1504,10 +1520,6 @@ Choose a folder to search?</source>
         <translation>已設定存檔欄位資料夾</translation>
     </message>
     <message>
-        <source>The slot table was emptied: it showed the previous directory&apos;s slots</source>
-        <translation>已清空存檔欄位清單：它顯示的是先前資料夾中的存檔欄位</translation>
-    </message>
-    <message>
         <source>The directory of the save slots could not be remembered for the next start</source>
         <translation>無法記錄存檔欄位資料夾以供下次啟動使用</translation>
     </message>
@@ -1542,6 +1554,10 @@ Choose a folder to search?</source>
     <message>
         <source>There is no save slot at position %1 of the slot table</source>
         <translation>存檔欄位清單的第 %1 個位置沒有存檔欄位</translation>
+    </message>
+    <message>
+        <source>The save slots of %1 were read after the window had moved on, so they are not shown.</source>
+        <translation>%1 中的存檔欄位在視窗已切換到其他內容後才讀取完成，因此不顯示。</translation>
     </message>
 </context>
 <context>
