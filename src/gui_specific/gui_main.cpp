@@ -25,17 +25,16 @@
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/help_texts.h"
 #include "gui_specific/image_container.h"
+#include "gui_specific/message_arrangement.h"
 #include "gui_specific/restore_kinds.h"
 #include "gui_specific/scrolling_content.h"
 
 namespace {
 
-// The progress strip's cell, below the message panel; the mode panels span its row too.
-constexpr int PROGRESS_ROW = 1;
-constexpr int PROGRESS_COLUMN = 3;
 // The cell beyond the panels that takes every extra pixel when the window is enlarged, so the
-// panels keep their size and place.
-constexpr int SLACK_ROW = 2;
+// panels keep their size and place: past the rows of the message panel and the progress strip,
+// even when they stand below the work panel.
+constexpr int SLACK_ROW = 4;
 constexpr int SLACK_COLUMN = 4;
 
 } // namespace
@@ -50,7 +49,10 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
     main_window->setAutoFillBackground(true);
 
     // The panels sit on the content, which scrolls only on a screen too small for them.
-    scrolling_content = new ScrollingContent(main_window.get());
+    scrolling_content = new ScrollingContent(main_window.get(), [this] {
+        return message_arrangement != nullptr &&
+               message_arrangement->arrange(*shown_work_panel, *scrolling_content);
+    });
     content = scrolling_content->content();
     QGridLayout* grid = grid_of(content);
     grid->setRowStretch(SLACK_ROW, 1);
@@ -60,16 +62,14 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
 
     frame_for_directory_select = new FrameForDirectorySelect(content, *this);
     frame_for_directory_select->show();
+    shown_work_panel = frame_for_directory_select;
     frame_for_slot_table = new FrameForSlotTable(content, *this);
     frame_for_item_restore = new FrameForItemRestore(content, *this, *image_container);
     frame_for_messages = new FrameForMessages(content);
     frame_for_messages->show();
-    // Always on the grid, empty or not, so that the window keeps its size when it fills.
     frame_for_progress = new FrameForProgress(content, *this);
-    place(frame_for_progress, Placement{.row = PROGRESS_ROW,
-                                        .column = PROGRESS_COLUMN,
-                                        .sticky = STICKY_N | STICKY_E | STICKY_W,
-                                        .padx = 10});
+    message_arrangement =
+        std::make_unique<MessageArrangement>(*frame_for_messages, *frame_for_progress);
     scrolling_content->fit_window_to_content();
 
     // Owned by the window; the controller decides whether unwritten changes or a running write
@@ -183,6 +183,7 @@ void GUIMain::enter_directory_select_mode() {
     frame_for_directory_select->show();
     frame_for_slot_table->hide();
     frame_for_item_restore->hide();
+    shown_work_panel = frame_for_directory_select;
     scrolling_content->fit_window_to_content();
 }
 
@@ -190,6 +191,7 @@ void GUIMain::enter_slot_table_mode() {
     frame_for_directory_select->hide();
     frame_for_slot_table->show();
     frame_for_item_restore->hide();
+    shown_work_panel = frame_for_slot_table;
     scrolling_content->fit_window_to_content();
 }
 
@@ -198,6 +200,7 @@ void GUIMain::enter_item_restore_mode() {
     frame_for_slot_table->hide();
     frame_for_item_restore->set_reapply_offer_visible(false);
     frame_for_item_restore->show();
+    shown_work_panel = frame_for_item_restore;
     scrolling_content->fit_window_to_content();
 }
 

@@ -22,16 +22,19 @@ class ImageContainer;
 class FrameForMessages;
 class AboutDialog;
 class ScrollingContent;
+class MessageArrangement;
 
 // The view: the one window, its three modes and its dialogs. Implements the view interface for
 // the controller; the panels announce their buttons to it through their listener interfaces, and
 // it carries them out itself or forwards them to the controller. The panels sit on
 // "window_content", inside the window's scroll area "window_scroll_area", and are named
 // "directory_select_panel", "slot_table_panel", "item_restore_panel" and "messages_panel"; the
-// progress strip "progress_strip" is below the message panel, in every mode. F1 and the strip's
-// About button ask the controller for the About box. The window is the
-// size of its shown panels; on a screen smaller than that, it fits the screen and its content
-// scrolls. The application style is set before, by the entry point.
+// progress strip "progress_strip" is below the message panel, in every mode. The message panel
+// stands to the right of the work panel; on a screen too narrow for it, it is narrower, or it
+// goes below the work panel (see MessageArrangement). F1 and the strip's About button ask the
+// controller for the About box. The window is the size of its shown panels; on a screen smaller
+// than that, it fits the screen and its content scrolls. The application style is set before, by
+// the entry point.
 class GUIMain : public ViewInterface,
                 public DirectorySelectListener,
                 public SlotTableListener,
@@ -118,6 +121,9 @@ private:
     FrameForMessages* frame_for_messages = nullptr;
     FrameForProgress* frame_for_progress = nullptr;
     CloseGuard* close_guard = nullptr;
+    // Places the message panel and the progress strip for the shown work panel.
+    std::unique_ptr<MessageArrangement> message_arrangement;
+    FrameHidable* shown_work_panel = nullptr;
     // Made when first shown; a child window of main_window.
     AboutDialog* about_dialog = nullptr;
 };

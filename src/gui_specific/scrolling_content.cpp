@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -59,7 +60,8 @@ private:
 
 } // namespace
 
-ScrollingContent::ScrollingContent(QWidget* window) : QObject(window), m_window(window) {
+ScrollingContent::ScrollingContent(QWidget* window, std::function<bool()> arrange)
+    : QObject(window), m_window(window), m_arrange(std::move(arrange)) {
     auto* window_layout = new QVBoxLayout(window);
     window_layout->setContentsMargins(0, 0, 0, 0);
     m_scroll_area = new ContentScrollArea(window);
@@ -79,9 +81,59 @@ ScrollingContent::ScrollingContent(QWidget* window) : QObject(window), m_window(
     grid_of(m_content)->setSizeConstraint(QLayout::SetMinimumSize);
     m_scroll_area->setWidget(m_content);
     m_content->installEventFilter(new LayoutWatch(this, [this] { fit_window_to_grown_content(); }));
+    // Its native window, and with it the screen it follows, exists from its first show.
+    window->installEventFilter(this);
+}
+
+bool ScrollingContent::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Show && !m_following_screen) {
+        m_following_screen = true;
+        _follow_screen();
+        // Shown on another screen than the one it was built for, perhaps.
+        fit_window_to_content();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ScrollingContent::_follow_screen() {
+    QWindow* native = m_window->windowHandle();
+    if (native == nullptr) {
+        return;
+    }
+    _follow_room_of(native->screen());
+    connect(native, &QWindow::screenChanged, this, [this](QScreen* screen) {
+        _follow_room_of(screen);
+        fit_window_to_content();
+    });
+}
+
+void ScrollingContent::_follow_room_of(QScreen* screen) {
+    disconnect(m_room_watch);
+    if (screen != nullptr) {
+        m_room_watch = connect(screen, &QScreen::availableGeometryChanged, this,
+                               [this] { fit_window_to_content(); });
+    }
+}
+
+QSize ScrollingContent::room() const {
+    QSize room = m_window->screen()->availableGeometry().size();
+    room -= m_window->frameGeometry().size() - m_window->geometry().size();
+    return room;
+}
+
+int ScrollingContent::width_for_height(int content_height) const {
+    const QSize space = room();
+    return content_height > space.height()
+               ? space.width() - m_scroll_area->verticalScrollBar()->sizeHint().width()
+               : space.width();
 }
 
 void ScrollingContent::fit_window_to_grown_content() {
+    if (m_arrange()) {
+        // Rearranged: the window may have to shrink as well as grow.
+        fit_window_to_content();
+        return;
+    }
     const QSize needed = m_content->sizeHint();
     const QSize shown = m_scroll_area->viewport()->size();
     if (needed.width() > shown.width() || needed.height() > shown.height()) {
@@ -90,11 +142,10 @@ void ScrollingContent::fit_window_to_grown_content() {
 }
 
 void ScrollingContent::fit_window_to_content() {
+    m_arrange();
     m_content->layout()->activate();
     const QSize needed = m_content->sizeHint();
-    // The screen's room for the window, without the window manager's frame once it is known.
-    QSize room = m_window->screen()->availableGeometry().size();
-    room -= m_window->frameGeometry().size() - m_window->geometry().size();
+    const QSize room = this->room();
     const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
     // Where the content fits, the window is exactly its size and cannot be made smaller, as
     // without the scroll area. Where it does not, the window takes the room there is and scrolls.

@@ -36,6 +36,7 @@
 #include "gui_specific/help_texts.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
+#include "gui_support/screens.h"
 #include "gui_support/touch.h"
 #include "shared/game_specific_constants.h"
 
@@ -152,16 +153,6 @@ TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
     EXPECT_TRUE(requests.calls.empty());
 }
 
-// The test run's offscreen platform has a large screen and a small one (see gui_test_main).
-QScreen* screen_named(const char* name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String(name)) {
-            return screen;
-        }
-    }
-    throw std::runtime_error(std::string("no screen named ") + name);
-}
-
 TEST_P(GUIMainModes, OnALargeScreenTheWindowIsThePanelsSizeAndNeverScrolls) {
     show_window();
     (gui.get()->*GetParam().enter)();
@@ -190,9 +181,15 @@ TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScro
         EXPECT_LE(gui->window()->height(), room.height());
         EXPECT_LE(gui->window()->minimumWidth(), room.width());
         EXPECT_LE(gui->window()->minimumHeight(), room.height());
+        // Too narrow for the message panel beside the work panel, even narrowed: it stands
+        // below it, and the window scrolls only vertically.
+        EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+                  std::make_pair(2, GetParam().work_column));
         // The panels keep their size; scrolled to the end, their far corner is in view.
         auto* scroll_area = find_child<QScrollArea>(gui->window(), "window_scroll_area");
-        EXPECT_EQ(content()->size(), content()->sizeHint());
+        EXPECT_GE(content()->width(), content()->sizeHint().width());
+        EXPECT_EQ(content()->height(), content()->sizeHint().height());
+        EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(scroll_area->verticalScrollBar()->isVisible());
         scroll_area->verticalScrollBar()->setValue(scroll_area->verticalScrollBar()->maximum());
         scroll_area->horizontalScrollBar()->setValue(scroll_area->horizontalScrollBar()->maximum());
