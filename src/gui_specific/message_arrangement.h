@@ -3,8 +3,8 @@
 #include <QSize>
 
 class FrameForMessages;
+class FrameForProgress;
 class FrameHidable;
-class QWidget;
 class ScrollingContent;
 
 // Where the message panel and the progress strip below it stand, and how wide the panel's text
@@ -12,7 +12,9 @@ class ScrollingContent;
 // - beside the work panel, on its right, at the panel's full width where that fits: the
 //   window's own layout, unchanged on a large screen;
 // - beside it with the width that is left, where that is at least NARROWEST_TEXT_WIDTH
-//   characters, so that a screen as wide as the Steam Deck's needs no horizontal scrolling;
+//   characters and the strip's least width, so that a screen as wide as the Steam Deck's needs
+//   no horizontal scrolling; the strip's About button goes below its line where the two do not
+//   fit side by side;
 // - below the work panel, as wide as it, where even that is not left; the window then scrolls
 //   vertically.
 // The choice is made from the work panel's own size, the message panel's and the strip's heights
@@ -26,7 +28,7 @@ public:
     static constexpr int NARROWEST_TEXT_WIDTH = 10;
 
     // Places the two beside the work panels at the full width.
-    MessageArrangement(FrameForMessages& messages, QWidget& progress_strip);
+    MessageArrangement(FrameForMessages& messages, FrameForProgress& progress_strip);
 
     // Chooses the place and width for this work panel and the content's room, and moves the two
     // there when that differs from where they are; true when they moved.
@@ -38,6 +40,8 @@ private:
         // Of the work panel, when below it.
         int column = 0;
         int text_width = 0;
+        // The strip's About below its line.
+        bool stacked = false;
         bool operator==(const Choice&) const = default;
     };
 
@@ -54,7 +58,7 @@ private:
     void _place(const Choice& choice);
 
     FrameForMessages& messages;
-    QWidget& progress_strip;
+    FrameForProgress& progress_strip;
     Choice placed;
     Inputs chosen_for;
 };

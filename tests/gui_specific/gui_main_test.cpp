@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +30,13 @@
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
+#include "gui_general/widget_sizing.h"
 #include "gui_specific/frame_for_directory_select.h"
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/help_texts.h"
+#include "gui_specific/message_arrangement.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
 #include "gui_support/screens.h"
@@ -87,6 +90,11 @@ struct GUIMainTest : ::testing::Test {
         int row = 0, column = 0, rowspan = 0, columnspan = 0;
         grid->getItemPosition(index, &row, &column, &rowspan, &columnspan);
         return {row, column};
+    }
+    // The message area's width in characters.
+    int text_width_of_messages() const {
+        auto* area = find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes");
+        return characters_within(area, area->width());
     }
     void show_window() {
         gui->window()->show();
@@ -149,6 +157,7 @@ TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
         EXPECT_EQ(find_child<FrameForMessages>(gui->window(), "messages_panel")->geometry().left(),
                   work->geometry().right() + 1 + 20);
         EXPECT_EQ(gui->window()->size(), gui->window()->sizeHint());
+        EXPECT_EQ(text_width_of_messages(), FrameForMessages::TEXT_WIDTH);
     }
     EXPECT_TRUE(requests.calls.empty());
 }
@@ -181,10 +190,11 @@ TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScro
         EXPECT_LE(gui->window()->height(), room.height());
         EXPECT_LE(gui->window()->minimumWidth(), room.width());
         EXPECT_LE(gui->window()->minimumHeight(), room.height());
-        // Too narrow for the message panel beside the work panel, even narrowed: it stands
-        // below it, and the window scrolls only vertically.
+        // Still beside the work panel, narrowed to the room left; the window scrolls only
+        // vertically.
         EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
-                  std::make_pair(2, GetParam().work_column));
+                  std::make_pair(0, 3));
+        EXPECT_LT(text_width_of_messages(), FrameForMessages::TEXT_WIDTH);
         // The panels keep their size; scrolled to the end, their far corner is in view.
         auto* scroll_area = find_child<QScrollArea>(gui->window(), "window_scroll_area");
         EXPECT_GE(content()->width(), content()->sizeHint().width());
@@ -197,6 +207,59 @@ TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScro
         const QPoint far_corner =
             content()->mapTo(scroll_area->viewport(), content()->rect().bottomRight());
         EXPECT_TRUE(scroll_area->viewport()->rect().contains(far_corner)) << GetParam().name;
+    }
+}
+
+// A slot table as the Steam Deck shows it: six slots, opening from older slots on.
+void show_six_slots_with_older_ones(GUIMain& gui) {
+    std::vector<SlotEntry> entries;
+    for (const char* name : {"slot_02", "slot_03", "slot_01", "slot_05", "slot_04", "slot_00"}) {
+        entries.push_back({name, 1684591402.0 - 3600.0 * static_cast<double>(entries.size()),
+                           entries.empty() ? SlotStatus::mod : SlotStatus::orig});
+    }
+    gui.set_save_slot_table_data(entries);
+    gui.enter_slot_table_mode();
+    find_child<QAbstractButton>(gui.window(), "older_slots_switch")->click();
+    QTest::qWait(50);
+}
+
+// Where not even the narrowest message panel is left beside the work panel, it and the strip
+// stand below it, in its column.
+TEST_F(GUIMainTest, OnANarrowScreenTheMessagesGoBelowAWideWorkPanel) {
+    QScreen* small = screen_named("small");
+    gui->window()->setScreen(small);
+    gui->window()->move(small->availableGeometry().topLeft());
+    show_window();
+    show_six_slots_with_older_ones(*gui);
+    EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+              std::make_pair(2, 1));
+    EXPECT_EQ(cell_of(find_child<QWidget>(gui->window(), "progress_strip")), std::make_pair(3, 1));
+    // Back to a narrower work panel: beside it again.
+    gui->enter_directory_select_mode();
+    QTest::qWait(50);
+    EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+              std::make_pair(0, 3));
+}
+
+// Narrowing the message panel makes the content lay itself out again; that never moves the
+// panel again: it keeps its place and width however often the layouts run.
+TEST_F(GUIMainTest, TheMessagesKeepTheirPlaceThroughTheLayoutRequestsTheyCause) {
+    QScreen* deck = screen_named("1280x800");
+    gui->window()->setScreen(deck);
+    gui->window()->move(deck->availableGeometry().topLeft());
+    show_window();
+    show_six_slots_with_older_ones(*gui);
+    auto* messages = find_child<FrameForMessages>(gui->window(), "messages_panel");
+    const QRect placed = messages->geometry();
+    const int width = text_width_of_messages();
+    EXPECT_LT(width, FrameForMessages::TEXT_WIDTH);
+    EXPECT_GE(width, MessageArrangement::NARROWEST_TEXT_WIDTH);
+    for (int round = 0; round < 5; ++round) {
+        messages->updateGeometry();
+        QCoreApplication::postEvent(content(), new QEvent(QEvent::LayoutRequest));
+        QTest::qWait(20);
+        EXPECT_EQ(messages->geometry(), placed);
+        EXPECT_EQ(text_width_of_messages(), width);
     }
 }
 
