@@ -100,6 +100,14 @@ struct GUIMainTest : ::testing::Test {
         gui->window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gui->window()));
     }
+    // Shows the window at the top left of the offscreen platform's screen of that name.
+    QScreen* show_window_on(const char* screen_name) {
+        QScreen* screen = screen_named(screen_name);
+        gui->window()->setScreen(screen);
+        gui->window()->move(screen->availableGeometry().topLeft());
+        show_window();
+        return screen;
+    }
 
     RecordingRequests requests;
     std::unique_ptr<GUIMain> gui;
@@ -175,10 +183,7 @@ TEST_P(GUIMainModes, OnALargeScreenTheWindowIsThePanelsSizeAndNeverScrolls) {
 }
 
 TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScrolls) {
-    QScreen* small = screen_named("small");
-    gui->window()->setScreen(small);
-    gui->window()->move(small->availableGeometry().topLeft());
-    show_window();
+    QScreen* small = show_window_on("small");
     // Into the mode from each other one: the window fits the screen every time.
     for (auto from : {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
                       &GUIMain::enter_item_restore_mode}) {
@@ -226,10 +231,7 @@ void show_six_slots_with_older_ones(GUIMain& gui) {
 // Where not even the narrowest message panel is left beside the work panel, it and the strip
 // stand below it, in its column.
 TEST_F(GUIMainTest, OnANarrowScreenTheMessagesGoBelowAWideWorkPanel) {
-    QScreen* small = screen_named("small");
-    gui->window()->setScreen(small);
-    gui->window()->move(small->availableGeometry().topLeft());
-    show_window();
+    show_window_on("small");
     show_six_slots_with_older_ones(*gui);
     EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
               std::make_pair(2, 1));
@@ -244,10 +246,7 @@ TEST_F(GUIMainTest, OnANarrowScreenTheMessagesGoBelowAWideWorkPanel) {
 // Narrowing the message panel makes the content lay itself out again; that never moves the
 // panel again: it keeps its place and width however often the layouts run.
 TEST_F(GUIMainTest, TheMessagesKeepTheirPlaceThroughTheLayoutRequestsTheyCause) {
-    QScreen* deck = screen_named("1280x800");
-    gui->window()->setScreen(deck);
-    gui->window()->move(deck->availableGeometry().topLeft());
-    show_window();
+    show_window_on("1280x800");
     show_six_slots_with_older_ones(*gui);
     auto* messages = find_child<FrameForMessages>(gui->window(), "messages_panel");
     const QRect placed = messages->geometry();

@@ -146,8 +146,8 @@ TEST_P(TextsFitTest, NoTextIsCutInAnyMode) {
 }
 
 // The Deck's everyday view: six slots read, the newest written by this program, with opening
-// from older slots on. No mode needs the horizontal scroll bar, and the message panel is in the
-// viewport as the window comes up.
+// from older slots on (and, in the item restore mode, its widest: undone changes offered). No mode
+// needs the horizontal scroll bar, and the message panel is in the viewport as the window comes up.
 TEST_P(TextsFitTest, OnTheSteamDecksScreensNoModeScrollsSidewaysAndTheMessagesShowWhole) {
     for (const char* screen_name : {"1280x800", "1280x720"}) {
         SCOPED_TRACE(screen_name);
@@ -176,6 +176,9 @@ TEST_P(TextsFitTest, OnTheSteamDecksScreensNoModeScrollsSidewaysAndTheMessagesSh
              {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
               &GUIMain::enter_item_restore_mode}) {
             (gui.*enter)();
+            if (enter == &GUIMain::enter_item_restore_mode) {
+                gui.offer_reapply_of_undone_changes(true);
+            }
             // Until the layouts settle, with the window fitted to them.
             QTest::qWait(50);
             EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
