@@ -17,9 +17,10 @@ class ScrollingContent;
 //   fit side by side;
 // - below the work panel, as wide as it, where even that is not left; the window then scrolls
 //   vertically.
-// The choice is made from the work panel's own size, the message panel's and the strip's heights
-// and the room alone, none of which the arrangement changes: a layout request that the
-// arrangement causes can never change its choice.
+// The choice is made again on a change of mode or screen, and when the work panel's own size
+// changes (the slot table's buttons for older slots shown). It is made from the work panel's own
+// size, the message panel's and the strip's heights and the room alone, none of which the
+// arrangement changes: a layout request that the arrangement causes can never change its choice.
 class MessageArrangement {
 public:
     // The narrowest the text is made beside the work panel: what the slot table, with its

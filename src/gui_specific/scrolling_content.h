@@ -36,8 +36,9 @@ public:
     void fit_window_to_content();
     // Once the content has grown past what the window shows (a table's row buttons or values),
     // the window fits it again: it grows, or scrolls where the screen has no more room. It never
-    // shrinks on its own, so that hiding buttons does not make it jump. The content is arranged
-    // for the room first. Runs by itself once the content's layout has settled after a change.
+    // shrinks on its own, so that hiding buttons does not make it jump; only where the content
+    // was arranged anew for the room first does the window fit it anew, and may shrink. Runs by
+    // itself once the content's layout has settled after a change.
     void fit_window_to_grown_content();
 
 protected:
