@@ -75,20 +75,43 @@ int requested_width(const QWidget* widget) {
     return width_for_content(widget, character_width(widget) * characters.toInt());
 }
 
-void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines) {
+namespace {
+
+// The text area's whole width for lines of this many characters.
+int text_area_width(const QPlainTextEdit* text_area, int characters) {
     // Fractional advances matter over sixty characters.
     const QFontMetricsF metrics(text_area->font());
     const double document_margin = 2 * text_area->document()->documentMargin();
     // The contents margins hold the frame; one pixel more keeps a full line from wrapping.
     const QMargins frame = text_area->contentsMargins();
-    const int width =
-        static_cast<int>(
-            std::ceil(metrics.horizontalAdvance(QLatin1Char('0')) * characters + document_margin)) +
-        1 + frame.left() + frame.right();
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char('0')) * characters +
+                                      document_margin)) +
+           1 + frame.left() + frame.right();
+}
+
+// Its whole height for this many lines.
+int text_area_height(const QPlainTextEdit* text_area, int lines) {
+    const QFontMetricsF metrics(text_area->font());
+    const double document_margin = 2 * text_area->document()->documentMargin();
+    const QMargins frame = text_area->contentsMargins();
     // The text area gives each line a whole number of pixels and counts a line as shown only
     // with one pixel to spare below it.
-    const int height = static_cast<int>(std::ceil(metrics.lineSpacing())) * lines +
-                       static_cast<int>(std::ceil(document_margin)) + 1 + frame.top() +
-                       frame.bottom();
-    text_area->setFixedSize(width, height);
+    return static_cast<int>(std::ceil(metrics.lineSpacing())) * lines +
+           static_cast<int>(std::ceil(document_margin)) + 1 + frame.top() + frame.bottom();
+}
+
+} // namespace
+
+void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines) {
+    text_area->setFixedSize(text_area_width(text_area, characters),
+                            text_area_height(text_area, lines));
+}
+
+int characters_within(const QPlainTextEdit* text_area, int width) {
+    const int digit = qMax(QFontMetrics(text_area->font()).horizontalAdvance(QLatin1Char('0')), 1);
+    int characters = qMax(width / digit + 1, 0);
+    while (characters > 0 && text_area_width(text_area, characters) > width) {
+        --characters;
+    }
+    return characters;
 }

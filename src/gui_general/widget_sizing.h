@@ -7,6 +7,9 @@ class QPlainTextEdit;
 // character is the width of the digit 0).
 void set_width_in_characters(QWidget* widget, int characters);
 void set_size_in_characters(QPlainTextEdit* text_area, int characters, int lines);
+// The most characters a line of the text area can hold with the area, as set_size_in_characters
+// sizes it, no wider than width pixels; 0 when not even one fits.
+int characters_within(const QPlainTextEdit* text_area, int width);
 
 // The width in characters that set_width_in_characters asked for, kept on the widget. It becomes
 // pixels (characters times the width of the digit 0) only when the width is asked for, with the

@@ -12,6 +12,13 @@
 #include "gui_general/named_style.h"
 #include "gui_general/text_shortening.h"
 
+namespace {
+
+// About's spacing above and below, when it stands below the line.
+constexpr int STACKED_ABOUT_PADY = 5;
+
+} // namespace
+
 // The progress line: its text never widens the window; it is shortened to the room the strip
 // gives it, again whenever that room changes.
 class ProgressLine : public QLabel {
@@ -89,7 +96,7 @@ FrameForProgress::FrameForProgress(QWidget* parent, ProgressListener& strip_list
     about_button->setObjectName(QStringLiteral("about_button"));
     // The Tab order through the panels stays as it was; F1 opens the box from the keyboard.
     about_button->setFocusPolicy(Qt::ClickFocus);
-    place(about_button, Placement{.row = 0, .column = 1, .sticky = STICKY_E, .padx = 0, .pady = 0});
+    set_stacked(false);
     connect(about_button, &QPushButton::clicked, this, [this] { listener.on_about_request(); });
     // The line's box takes the room the button leaves.
     grid_of(this)->setColumnStretch(0, 1);
@@ -101,4 +108,23 @@ void FrameForProgress::display_progress(const QString& text, bool cancellable) {
     progress_line->set_whole_text(text);
     box->setVisible(!text.isEmpty());
     cancel_button->setVisible(!text.isEmpty() && cancellable);
+}
+
+void FrameForProgress::set_stacked(bool stacked) {
+    place(about_button, Placement{.row = stacked ? 1 : 0,
+                                  .column = stacked ? 0 : 1,
+                                  .sticky = STICKY_E,
+                                  .pady = stacked ? STACKED_ABOUT_PADY : 0});
+}
+
+QSize FrameForProgress::least_size(bool stacked) const {
+    const QSize line = box->sizeHint();
+    const QSize about = about_button->sizeHint();
+    // The grid's margin below, and About's own spacing when it stands below the line.
+    const int below = layout()->contentsMargins().bottom();
+    if (stacked) {
+        return QSize(std::max(line.width(), about.width()),
+                     line.height() + about.height() + 2 * STACKED_ABOUT_PADY + below);
+    }
+    return QSize(line.width() + about.width(), std::max(line.height(), about.height()) + below);
 }

@@ -32,6 +32,12 @@ public:
     // Shows the line with this text, and Cancel when cancellable; an empty text hides both.
     void display_progress(const QString& text, bool cancellable);
 
+    // About below the line's box, at the strip's end, rather than beside it: for a strip given
+    // less room than both side by side need.
+    void set_stacked(bool stacked);
+    // The least size the strip needs, with About beside the line's box or below it.
+    QSize least_size(bool stacked) const;
+
 private:
     ProgressListener& listener;
     QFrame* box = nullptr;

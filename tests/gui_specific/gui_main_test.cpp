@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,13 +30,16 @@
 #include "gui_general/dialogs.h"
 #include "gui_general/grid_placement.h"
 #include "gui_general/named_style.h"
+#include "gui_general/widget_sizing.h"
 #include "gui_specific/frame_for_directory_select.h"
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_messages.h"
 #include "gui_specific/frame_for_slot_table.h"
 #include "gui_specific/help_texts.h"
+#include "gui_specific/message_arrangement.h"
 #include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
+#include "gui_support/screens.h"
 #include "gui_support/touch.h"
 #include "shared/game_specific_constants.h"
 
@@ -87,9 +91,30 @@ struct GUIMainTest : ::testing::Test {
         grid->getItemPosition(index, &row, &column, &rowspan, &columnspan);
         return {row, column};
     }
+    // The message area's width in characters.
+    int text_width_of_messages() const {
+        auto* area = find_child<QPlainTextEdit>(gui->window(), "textbox_messages_from_processes");
+        return characters_within(area, area->width());
+    }
+    // The message panel narrowed beside the work panel, or below it, in its column.
+    bool messages_narrowed_or_below(int work_column) const {
+        const auto cell = cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel"));
+        return cell == std::make_pair(2, work_column) ||
+               (cell == std::make_pair(0, 3) &&
+                text_width_of_messages() < FrameForMessages::TEXT_WIDTH &&
+                text_width_of_messages() >= MessageArrangement::NARROWEST_TEXT_WIDTH);
+    }
     void show_window() {
         gui->window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gui->window()));
+    }
+    // Shows the window at the top left of the offscreen platform's screen of that name.
+    QScreen* show_window_on(const char* screen_name) {
+        QScreen* screen = screen_named(screen_name);
+        gui->window()->setScreen(screen);
+        gui->window()->move(screen->availableGeometry().topLeft());
+        show_window();
+        return screen;
     }
 
     RecordingRequests requests;
@@ -148,18 +173,9 @@ TEST_P(GUIMainModes, EachModeShowsOneWorkPanelDirectlyLeftOfTheMessages) {
         EXPECT_EQ(find_child<FrameForMessages>(gui->window(), "messages_panel")->geometry().left(),
                   work->geometry().right() + 1 + 20);
         EXPECT_EQ(gui->window()->size(), gui->window()->sizeHint());
+        EXPECT_EQ(text_width_of_messages(), FrameForMessages::TEXT_WIDTH);
     }
     EXPECT_TRUE(requests.calls.empty());
-}
-
-// The test run's offscreen platform has a large screen and a small one (see gui_test_main).
-QScreen* screen_named(const char* name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String(name)) {
-            return screen;
-        }
-    }
-    throw std::runtime_error(std::string("no screen named ") + name);
 }
 
 TEST_P(GUIMainModes, OnALargeScreenTheWindowIsThePanelsSizeAndNeverScrolls) {
@@ -175,10 +191,7 @@ TEST_P(GUIMainModes, OnALargeScreenTheWindowIsThePanelsSizeAndNeverScrolls) {
 }
 
 TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScrolls) {
-    QScreen* small = screen_named("small");
-    gui->window()->setScreen(small);
-    gui->window()->move(small->availableGeometry().topLeft());
-    show_window();
+    QScreen* small = show_window_on("small");
     // Into the mode from each other one: the window fits the screen every time.
     for (auto from : {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
                       &GUIMain::enter_item_restore_mode}) {
@@ -190,9 +203,14 @@ TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScro
         EXPECT_LE(gui->window()->height(), room.height());
         EXPECT_LE(gui->window()->minimumWidth(), room.width());
         EXPECT_LE(gui->window()->minimumHeight(), room.height());
+        // No room for the message panel's full width beside the work panel: it is narrowed
+        // there, or it stands below the work panel (with the fonts of Linux, narrowed).
+        EXPECT_TRUE(messages_narrowed_or_below(GetParam().work_column));
         // The panels keep their size; scrolled to the end, their far corner is in view.
         auto* scroll_area = find_child<QScrollArea>(gui->window(), "window_scroll_area");
-        EXPECT_EQ(content()->size(), content()->sizeHint());
+        EXPECT_GE(content()->width(), content()->sizeHint().width());
+        EXPECT_EQ(content()->height(), content()->sizeHint().height());
+        EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(scroll_area->verticalScrollBar()->isVisible());
         scroll_area->verticalScrollBar()->setValue(scroll_area->verticalScrollBar()->maximum());
         scroll_area->horizontalScrollBar()->setValue(scroll_area->horizontalScrollBar()->maximum());
@@ -200,6 +218,52 @@ TEST_P(GUIMainModes, OnAScreenSmallerThanThePanelsTheWindowFitsAndItsContentScro
         const QPoint far_corner =
             content()->mapTo(scroll_area->viewport(), content()->rect().bottomRight());
         EXPECT_TRUE(scroll_area->viewport()->rect().contains(far_corner)) << GetParam().name;
+    }
+}
+
+// A slot table as the Steam Deck shows it: six slots, opening from older slots on.
+void show_six_slots_with_older_ones(GUIMain& gui) {
+    std::vector<SlotEntry> entries;
+    for (const char* name : {"slot_02", "slot_03", "slot_01", "slot_05", "slot_04", "slot_00"}) {
+        entries.push_back({name, 1684591402.0 - 3600.0 * static_cast<double>(entries.size()),
+                           entries.empty() ? SlotStatus::mod : SlotStatus::orig});
+    }
+    gui.set_save_slot_table_data(entries);
+    gui.enter_slot_table_mode();
+    find_child<QAbstractButton>(gui.window(), "older_slots_switch")->click();
+    QTest::qWait(50);
+}
+
+// Where not even the narrowest message panel is left beside the work panel, it and the strip
+// stand below it, in its column.
+TEST_F(GUIMainTest, OnANarrowScreenTheMessagesGoBelowAWideWorkPanel) {
+    show_window_on("small");
+    show_six_slots_with_older_ones(*gui);
+    EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+              std::make_pair(2, 1));
+    EXPECT_EQ(cell_of(find_child<QWidget>(gui->window(), "progress_strip")), std::make_pair(3, 1));
+    // Back to a narrower work panel: beside it again.
+    gui->enter_directory_select_mode();
+    QTest::qWait(50);
+    EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
+              std::make_pair(0, 3));
+}
+
+// Narrowing the message panel makes the content lay itself out again; that never moves the
+// panel again: it keeps its place and width however often the layouts run.
+TEST_F(GUIMainTest, TheMessagesKeepTheirPlaceThroughTheLayoutRequestsTheyCause) {
+    show_window_on("1280x800");
+    show_six_slots_with_older_ones(*gui);
+    auto* messages = find_child<FrameForMessages>(gui->window(), "messages_panel");
+    ASSERT_TRUE(messages_narrowed_or_below(1));
+    const QRect placed = messages->geometry();
+    const int width = text_width_of_messages();
+    for (int round = 0; round < 5; ++round) {
+        messages->updateGeometry();
+        QCoreApplication::postEvent(content(), new QEvent(QEvent::LayoutRequest));
+        QTest::qWait(20);
+        EXPECT_EQ(messages->geometry(), placed);
+        EXPECT_EQ(text_width_of_messages(), width);
     }
 }
 

@@ -1,9 +1,12 @@
 // In every language the program speaks, no label's or button's text is cut: each has the room
 // its text needs, in each of the window's three modes; and the slot table's columns stay in line.
+// On the Steam Deck's screens no mode scrolls sideways and the message panel shows whole.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -15,7 +18,9 @@
 #include "gui_general/widget_sizing.h"
 #include "gui_specific/gui_main.h"
 #include "gui_specific/table_row_app_specific.h"
+#include "gui_support/find_child.h"
 #include "gui_support/recording_requests.h"
+#include "gui_support/screens.h"
 #include "i18n/program_translators.h"
 #include "shared/program_language.h"
 
@@ -137,6 +142,54 @@ TEST_P(TextsFitTest, NoTextIsCutInAnyMode) {
         QApplication::processEvents();
         EXPECT_THAT(cut_texts(gui.window()), ::testing::IsEmpty());
         EXPECT_THAT(columns_out_of_line(gui.window()), ::testing::IsEmpty());
+    }
+}
+
+// The Deck's everyday view: six slots read, the newest written by this program, with opening
+// from older slots on (and, in the item restore mode, its widest: undone changes offered). No mode
+// needs the horizontal scroll bar, and the message panel is in the viewport as the window comes up.
+TEST_P(TextsFitTest, OnTheSteamDecksScreensNoModeScrollsSidewaysAndTheMessagesShowWhole) {
+    for (const char* screen_name : {"1280x800", "1280x720"}) {
+        SCOPED_TRACE(screen_name);
+        RecordingRequests requests;
+        GUIMain gui(requests);
+        QScreen* screen = screen_named(screen_name);
+        gui.window()->setScreen(screen);
+        gui.window()->move(screen->availableGeometry().topLeft());
+        gui.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gui.window()));
+        std::vector<SlotEntry> entries;
+        for (const char* name :
+             {"slot_02", "slot_03", "slot_01", "slot_05", "slot_04", "slot_00"}) {
+            const double time = 1684591402.0 - 3600.0 * static_cast<double>(entries.size());
+            entries.push_back({name, time, entries.empty() ? SlotStatus::mod : SlotStatus::orig});
+        }
+        gui.set_save_slot_table_data(entries);
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            gui.update_slot_values(row, {SlotRowValues::State::read, "15.0 / 15.0", "300", "2460"});
+        }
+        gui.enter_slot_table_mode();
+        find_child<QAbstractButton>(gui.window(), "older_slots_switch")->click();
+        auto* scroll_area = find_child<QScrollArea>(gui.window(), "window_scroll_area");
+        QWidget* messages = find_child<QWidget>(gui.window(), "messages_panel");
+        for (void (GUIMain::*enter)() :
+             {&GUIMain::enter_directory_select_mode, &GUIMain::enter_slot_table_mode,
+              &GUIMain::enter_item_restore_mode}) {
+            (gui.*enter)();
+            if (enter == &GUIMain::enter_item_restore_mode) {
+                gui.offer_reapply_of_undone_changes(true);
+            }
+            // Until the layouts settle, with the window fitted to them.
+            QTest::qWait(50);
+            EXPECT_FALSE(scroll_area->horizontalScrollBar()->isVisible());
+            EXPECT_LE(gui.window()->width(), screen->availableGeometry().width());
+            const QRect shown(messages->mapTo(scroll_area->viewport(), QPoint(0, 0)),
+                              messages->size());
+            EXPECT_TRUE(scroll_area->viewport()->rect().contains(shown))
+                << "message panel at " << shown.x() << "," << shown.y() << " " << shown.width()
+                << "x" << shown.height();
+            EXPECT_THAT(cut_texts(gui.window()), ::testing::IsEmpty());
+        }
     }
 }
 
