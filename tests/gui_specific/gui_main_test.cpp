@@ -383,15 +383,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"on_discard_save_data_and_reload_request()"}},
         ForwardCase{"CancelReading",
                     [](GUIMain& g) { progress_listener(g).on_cancel_reading_request(); },
-                    {"on_cancel_reading_request()"}}),
+                    {"on_cancel_reading_request()"}},
+        // The controller owns the mode: going back is its to do.
+        ForwardCase{"GoBackToDirectorySelection",
+                    [](GUIMain& g) { table_listener(g).on_go_back_to_directory_select_request(); },
+                    {"on_go_back_to_directory_select_request()"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GUIMainTest, GoingBackFromTheSlotTableTellsTheControllerNothing) {
-    gui->enter_slot_table_mode();
-    table_listener(*gui).on_go_back_to_directory_select_request();
-    EXPECT_EQ(shown_panels(), (std::vector<bool>{true, false, false, true}));
-    EXPECT_TRUE(requests.calls.empty());
-}
 
 TEST_F(GUIMainTest, AValueNotSetIsOneLineWithNoBlankLineBefore) {
     gui->display_message_from_process("earlier");
