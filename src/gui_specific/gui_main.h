@@ -12,15 +12,16 @@
 #include "gui_specific/frame_for_item_restore.h"
 #include "gui_specific/frame_for_progress.h"
 #include "gui_specific/frame_for_slot_table.h"
+#include "gui_specific/window_title.h"
 #include "shared/slot_entry.h"
 
-class QScrollArea;
 class QWidget;
 class RequestInterface;
 class CloseGuard;
 class ImageContainer;
 class FrameForMessages;
 class AboutDialog;
+class ScrollingContent;
 
 // The view: the one window, its three modes and its dialogs. Implements the view interface for
 // the controller; the panels announce their buttons to it through their listener interfaces, and
@@ -37,7 +38,7 @@ class GUIMain : public ViewInterface,
                 public ItemRestoreListener,
                 public ProgressListener {
 public:
-    static constexpr const char* WINDOW_TITLE = "Brallowick Mendrevy - TOTK";
+    static constexpr const char* WINDOW_TITLE = ::WINDOW_TITLE;
 
     explicit GUIMain(RequestInterface& gui_listener);
     ~GUIMain() override;
@@ -105,20 +106,11 @@ private:
     void on_cancel_reading_request() override;
     void on_about_request() override;
 
-    // The window takes the size its shown panels need; on a screen too small for them, the
-    // screen's room, and its content scrolls.
-    void _fit_window_to_content();
-    // Once the content has grown past what the window shows (a table's row buttons or values),
-    // the window fits it again: it grows, or scrolls where the screen has no more room. It never
-    // shrinks on its own, so that hiding buttons does not make it jump.
-    void _fit_window_to_grown_content();
-
     RequestInterface& listener;
     std::unique_ptr<QWidget> main_window;
     std::unique_ptr<ImageContainer> image_container;
-    // Children of main_window, owned through it: the scroll area, its content, and the
-    // panels on the content.
-    QScrollArea* scroll_area = nullptr;
+    // Children of main_window, owned through it: the scrolling content, and the panels on it.
+    ScrollingContent* scrolling_content = nullptr;
     QWidget* content = nullptr;
     FrameForDirectorySelect* frame_for_directory_select = nullptr;
     FrameForSlotTable* frame_for_slot_table = nullptr;

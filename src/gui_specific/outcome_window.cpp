@@ -6,11 +6,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "gui_specific/gui_main.h"
+#include "gui_specific/window_title.h"
 
 OutcomeWindow::OutcomeWindow(const QString& text, bool failed) {
     setObjectName(QStringLiteral("outcome_window"));
-    setWindowTitle(QString::fromUtf8(GUIMain::WINDOW_TITLE));
+    setWindowTitle(QString::fromUtf8(WINDOW_TITLE));
     auto* layout = new QVBoxLayout(this);
 
     auto* heading =
