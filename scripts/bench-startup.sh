@@ -43,9 +43,11 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build_dir/tools/make_demo_saves" "$work/saves" >/dev/null
-mkdir -p "$work/home" "$work/started_in"
+mkdir -p "$work/home" "$work/started_in" "$work/runtime"
+chmod 700 "$work/runtime"
 # Nothing of the user's is read or written; the program starts from an empty folder.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LC_ALL=C.UTF-8
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+    LC_ALL=C.UTF-8
 unset LANGUAGE
 cd "$work/started_in"
 settings="$XDG_CONFIG_HOME/brallowick-totk"

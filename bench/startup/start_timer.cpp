@@ -7,6 +7,7 @@
 //
 // The probe ends the program at that paint, so its CPU time and peak memory are those of the
 // whole process up to the visible window. Fails when the program ends without the probe's line.
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +23,14 @@ extern char** environ;
 namespace {
 
 constexpr const char* PROBE_LINE = "first-paint-ns ";
+// A program whose window never shows is stopped after this long, and the run fails.
+constexpr unsigned TIMEOUT_SECONDS = 60;
+
+pid_t g_child = 0;
+
+void stop_child(int) {
+    kill(g_child, SIGKILL);
+}
 
 double milliseconds_of(const timeval& time) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
@@ -57,7 +66,7 @@ int main(int argc, char** argv) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     const auto started = std::chrono::steady_clock::now();
-    pid_t child = 0;
+    pid_t& child = g_child;
     const int failed = posix_spawnp(&child, command[0], &actions, nullptr, command, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
@@ -65,6 +74,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "start_timer: cannot start %s\n", command[0]);
         return 1;
     }
+    signal(SIGALRM, stop_child);
+    alarm(TIMEOUT_SECONDS);
     const std::string printed = read_all(output[0]);
     int status = 0;
     rusage usage{};

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
-#include <QPaintEvent>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,20 +13,23 @@ namespace {
 
 constexpr const char* PROBE_VARIABLE = "BRALLOWICK_STARTUP_PROBE";
 
-// Watches the window's paints until one covers the whole window.
+// Waits for the window to show, then for its first exposure on the screen: Qt paints the whole
+// window in handling that event and puts it on the screen before the handling ends.
 class FirstPaintProbe : public QObject {
 public:
     explicit FirstPaintProbe(QWidget* window) : QObject(window), m_window(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && event->type() == QEvent::Paint &&
-            static_cast<QPaintEvent*>(event)->rect().contains(m_window->rect())) {
-            // The window paints before its children, and the whole window reaches the screen
-            // when this event's handling ends: a queued call runs after that.
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_window->removeEventFilter(this);
+            m_window->windowHandle()->installEventFilter(this);
+        } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose &&
+                   m_window->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            // Runs once this event's handling, the paint, has ended.
             QMetaObject::invokeMethod(this, &FirstPaintProbe::report_and_end,
                                       Qt::QueuedConnection);
-            m_window->removeEventFilter(this);
         }
         return QObject::eventFilter(watched, event);
     }
