@@ -28,8 +28,7 @@ protected:
                    m_window->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             // Runs once this event's handling, the paint, has ended.
-            QMetaObject::invokeMethod(this, &FirstPaintProbe::report_and_end,
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FirstPaintProbe::report_and_end, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -37,8 +36,8 @@ protected:
 private:
     static void report_and_end() {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("first-paint-ns %lld\n", static_cast<long long>(
-                                                 std::chrono::nanoseconds(now).count()));
+        std::printf("first-paint-ns %lld\n",
+                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
         std::fflush(stdout);
         // Nothing else is timed: the end of the process is left out, as a user would not wait
         // for it.
