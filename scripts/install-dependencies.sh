@@ -18,6 +18,8 @@ packages=(
     # The languages: Qt Linguist's tools to make the catalogues, Qt's own translated texts, and a
     # font for Chinese, Japanese and Korean, so that the widget tests measure their real widths.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk
+    # The start-up benchmark (scripts/bench-startup.sh) and the profilers that look into a start.
+    hyperfine linux-perf valgrind heaptrack
 )
 
 missing=()

@@ -1,6 +1,6 @@
-// Opening a save costs nine full scans of the buffer. These benchmarks compare building a
-// SaveData from a save of a real save's size with one plain pass that reads every word once;
-// the construction should stay within ten times that pass.
+// Opening a save costs nine searches of the buffer, each vectorised. These benchmarks compare
+// building a SaveData from a save of a real save's size with one plain pass that reads every
+// word once; the construction aims at 1.1 times that pass, compared in one run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,7 +31,9 @@ const std::vector<std::uint8_t>& real_sized_save() {
     return save;
 }
 
-// The baseline: every aligned word decoded once, little-endian, and summed.
+// The yardstick, kept as it is so that figures stay comparable: every aligned word decoded once,
+// little-endian, byte by byte, and summed. GCC does not vectorise this loop at -O2, so one such
+// pass costs about as much as the nine vectorised searches together.
 void BM_ReadEveryWordOnce(benchmark::State& state) {
     const std::vector<std::uint8_t>& save = real_sized_save();
     for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include "app/language_option.h"
 #include "controller/main.h"
 #include "gui_general/safe_application.h"
+#include "gui_general/startup_probe.h"
 #include "gui_general/widget_sizing.h"
 #include "gui_specific/application_style.h"
 #include "gui_specific/gui_main.h"
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
     try {
         Main controller([&language](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {
             auto window = std::make_unique<GUIMain>(listener);
+            end_start_at_first_paint_when_probed(window->window());
             if (const std::string notice = ScriptFonts::missing_font_notice(language);
                 !notice.empty()) {
                 window->display_message_from_process("\n" + notice);

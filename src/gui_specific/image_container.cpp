@@ -36,9 +36,11 @@ QString ImageContainer::_resolve_path(const QString& image_name) {
 
 void ImageContainer::_load_image(const std::string& key_name, const QString& filename) {
     const QString path = _resolve_path(filename);
-    QImageReader reader(path);
-    // The files are PNG whatever their names say; trust the bytes.
-    reader.setDecideFormatFromContent(true);
+    // The images are PNG files, read by Qt's own PNG reader whatever their names say. Asked to
+    // detect the format, the reader would load every image plugin of the system, and its library,
+    // to ask it first: a cost at every start, in time and memory.
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull()) {
         // Shown to the player in the box that says the program could not start.
