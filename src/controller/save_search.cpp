@@ -72,7 +72,7 @@ void SaveSearch::_start(const std::vector<Path>& search_places, Purpose purpose)
 }
 
 bool SaveSearch::_may_offer(const WindowState::Stamp& stamp) const {
-    return m_state.folder_unchanged(stamp) && m_state.mode() != WindowState::Mode::slot_table;
+    return m_state.folder_unchanged(stamp) && m_state.mode() == WindowState::Mode::directory_select;
 }
 
 void SaveSearch::_on_finished(Purpose purpose, const std::vector<Path>& search_places,

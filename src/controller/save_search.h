@@ -16,8 +16,8 @@ class ViewInterface;
 // asked), or of a folder the user chose, run as a read of FileWork's search lane with its stop
 // token. Its progress is the strip's line; what it finds fills the directory area, and is
 // remembered only once the user confirms it. A find is only noted when a folder was taken into
-// use since the search started, or the slot table is shown. Only one search runs at a time: a new
-// one, or Cancel, drops the one before and all it would have said.
+// use since the search started, or the directory area is not on screen. Only one search runs at a
+// time: a new one, or Cancel, drops the one before and all it would have said.
 class SaveSearch {
 public:
     using Path = std::filesystem::path;
@@ -47,7 +47,7 @@ private:
     void _on_finished(Purpose purpose, const std::vector<Path>& search_places,
                       const SaveFolderSearch::Result& result, const WindowState::Stamp& stamp);
     // What the search found may fill the directory area: no folder was taken into use since it
-    // started, and the slot table, whose folder the area names, is not shown.
+    // started, and the area is on screen (elsewhere the area names the folder in use).
     bool _may_offer(const WindowState::Stamp& stamp) const;
     // Names what was found without offering it.
     void _note_kept(const std::vector<SaveFolderSearch::Found>& found);

@@ -26,6 +26,10 @@ void WindowState::enter(Mode mode) {
         m_view.enter_directory_select_mode();
         break;
     case Mode::slot_table:
+        // The directory area names the folder of the rows, not one offered meanwhile.
+        if (m_table && m_shown_folder != m_table->folder) {
+            show_folder(m_table->folder, false);
+        }
         m_view.enter_slot_table_mode();
         break;
     case Mode::item_restore:

@@ -24,8 +24,8 @@ class ViewInterface;
 //
 // Jobs end in any order, so each one takes a Stamp when it starts and applies its result only if
 // the parts of the state it depends on are still as they were:
-// - the remembered folder's check at start, and a search: the folder and the mode; otherwise a
-//   search's find is only noted;
+// - the remembered folder's check at start, and a search: the folder, and that the directory
+//   area is on screen; otherwise a search's find is only noted;
 // - a confirmed or chosen folder's table: the folder, the open save and the mode; it then takes
 //   the folder into use, shows its table and enters the slot table;
 // - a refresh of the table: the folder of the rows; it changes the rows only;
@@ -81,7 +81,7 @@ public:
     }
 
     Mode mode() const { return m_mode; }
-    // Shows the mode's panel.
+    // Shows the mode's panel; the slot table's with its folder in the directory area.
     void enter(Mode mode);
 
     // The folder the directory area shows, which Confirm reads; nothing before one is known.

@@ -5,6 +5,7 @@
 #include "controller/job_order_fixture.h"
 #include "model/remembered_language.h"
 #include "support/faulty_file_system.h"
+#include "support/slow_file_system.h"
 
 // Results land where they were asked for: a read runs, a request or another job's end comes
 // meanwhile, then the read ends, in that order; the window's state afterwards is the table's.
@@ -375,6 +376,61 @@ TEST_F(JobOrderTest, JobsLeftBehindAfterClosingTouchNothingOfTheController) {
     for (const std::size_t job : scheduler.posts_waiting()) {
         scheduler.deliver(job); // dropped: the link was cut when the controller went
     }
+}
+
+// A restore answered after an open of its slot landed while the question was open writes nothing.
+TEST_F(JobOrderTest, ARestoreAnsweredAfterItsSlotWasOpenedWritesNothing) {
+    const Path save = saves() / "slot_01" / SAVE_FILE_NAME;
+    write_bytes(saves() / "slot_01" / backup_name(GAME_TIME - 500, ".orig"),
+                read_bytes(saves() / "slot_00" / SAVE_FILE_NAME));
+    start_in_table_of_a();
+    const Bytes before = read_bytes(save);
+    // Asked before Backups..., read while the question is open.
+    const std::size_t open = job_of([this] { app->on_open_file_at_slot_index_request(0); });
+    view->backup_choices.push_back(0);
+    view->restore_answers.push_back(true);
+    view->while_choosing_backup = [] {};
+    view->while_asking_restore = [this, open] { end(open); };
+    app->on_backups_of_slot_request(0);
+    settle_except(open);
+    settle();
+
+    EXPECT_EQ(read_bytes(save), before);
+    EXPECT_EQ(app->open_save().save_file_abs_path(), save);
+    EXPECT_TRUE(said("Nothing of slot_01 was restored"));
+}
+
+// "Close the program anyway?" answered after the write it waited for has ended is not acted on:
+// here the game saved meanwhile, and the changes wait, reapplied to its newer save.
+TEST_F(JobOrderTest, LeavingAnywayIsNotActedOnOnceTheWriteHasEnded) {
+    const Path save = saves() / "slot_01" / SAVE_FILE_NAME;
+    start_in_table_of_a();
+    app->on_open_file_at_slot_index_request(0);
+    settle();
+    app->on_item_restore_request(HEALTH_REFILL);
+    app->closing().ask_after = std::chrono::milliseconds(0);
+    SlowFileSystem slow;
+    const FileSystem::Override installed(slow);
+    slow.hang_on("slot_01", std::chrono::seconds(30));
+    const std::size_t write = job_of([this] { app->on_write_save_data_to_file_request(); });
+    scheduler.run_body_on_thread(write);
+    ASSERT_TRUE(slow.wait_for_hang(std::chrono::seconds(20)));
+    SaveBuilder::write(save, spec_with([](SaveSpec& s) { s.rupees = 777; }));
+    set_modification_time(save, GAME_TIME + 5000);
+    EXPECT_FALSE(app->on_close_window_request());
+    view->leave_answers.push_back(true);
+    view->while_asking = [this, &slow, write] {
+        slow.release();
+        ASSERT_TRUE(scheduler.join_thread(std::chrono::seconds(20)));
+        scheduler.deliver(write);
+    };
+
+    view->run_delayed(app->closing().look_every);
+
+    EXPECT_FALSE(view->window_closed());
+    ASSERT_TRUE(app->open_save().save_data());
+    EXPECT_TRUE(app->open_save().save_data()->is_data_modified());
+    EXPECT_TRUE(said("The write ended before the answer, so the answer was not used."));
 }
 
 } // namespace
