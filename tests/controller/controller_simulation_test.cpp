@@ -334,6 +334,7 @@ private:
         case 7: {
             const std::int64_t row = _pick(4);
             _say("open row " + std::to_string(row));
+            m_open_asked_in = _folder_of_shown_table();
             app.on_open_file_at_slot_index_request(row);
             break;
         }
@@ -369,6 +370,7 @@ private:
         case 14:
             _say("discard and reload");
             m_may_leave_changes = true;
+            m_open_asked_in = m_opened_from;
             app.on_discard_save_data_and_reload_request();
             break;
         case 15:
@@ -545,7 +547,9 @@ private:
 
     std::optional<std::string> _check_after_step(const Held& held) {
         _note_question_targets();
-        _note_opened();
+        if (auto broken = _note_opened()) {
+            return broken;
+        }
         const WindowState& state = m_app->state();
         // Opening, Backups... and a restore use the folder of the rows on screen.
         if (state.table() && _folder_of_shown_table() &&
@@ -600,18 +604,26 @@ private:
         return std::nullopt;
     }
 
-    // Where the save open now came from, as the message panel said.
-    void _note_opened() {
+    // Where the save open now came from, as the message panel said; a slot opens from the folder
+    // of the rows that were on screen when it was asked for.
+    std::optional<std::string> _note_opened() {
         const std::vector<std::string>& said = m_view->transcript();
         const std::string opened = "message: \nOpened save data from: ";
         const std::string in = " in directory: ";
         for (; m_opened_seen < said.size(); ++m_opened_seen) {
             const std::string& line = said[m_opened_seen];
             if (line.rfind(opened, 0) == 0 && line.find(in) != std::string::npos) {
-                const Path directory = line.substr(line.find(in) + in.size());
-                m_opened_from = directory.parent_path();
+                const Path folder = Path(line.substr(line.find(in) + in.size())).parent_path();
+                const bool slot = folder == a() || folder == b() || folder == broken_folder();
+                if (slot && folder != m_open_asked_in) {
+                    return "a slot of " + folder.generic_string() +
+                           " was opened, but the rows on screen when it was asked for were of " +
+                           m_open_asked_in.value_or("no folder").generic_string();
+                }
+                m_opened_from = folder;
             }
         }
+        return std::nullopt;
     }
 
     bool _said(const std::string& part) const {
@@ -643,6 +655,7 @@ private:
     std::size_t m_transcript_seen = 0;
     std::size_t m_opened_seen = 0;
     std::optional<Path> m_opened_from;
+    std::optional<Path> m_open_asked_in; // the folder of the rows on screen at the last open
     std::optional<Path> m_last_table_folder;
     Path m_expected_remembered;
 };
