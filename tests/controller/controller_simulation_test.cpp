@@ -323,7 +323,8 @@ private:
         case 4: {
             const Path file = files[_pick(static_cast<unsigned>(files.size()))];
             _say("open file " + file.generic_string());
-            app.on_open_individual_file_request(file.string());
+            _opens_from(file.parent_path().parent_path(),
+                        [&app, file] { app.on_open_individual_file_request(file.string()); });
             break;
         }
         case 5:
@@ -334,8 +335,8 @@ private:
         case 7: {
             const std::int64_t row = _pick(4);
             _say("open row " + std::to_string(row));
-            m_open_asked_in = _folder_of_shown_table();
-            app.on_open_file_at_slot_index_request(row);
+            _opens_from(_folder_of_shown_table(),
+                        [&app, row] { app.on_open_file_at_slot_index_request(row); });
             break;
         }
         case 8: {
@@ -370,8 +371,8 @@ private:
         case 14:
             _say("discard and reload");
             m_may_leave_changes = true;
-            m_open_asked_in = m_opened_from;
-            app.on_discard_save_data_and_reload_request();
+            // It reads the open save's file again.
+            _opens_from(m_opened_from, [&app] { app.on_discard_save_data_and_reload_request(); });
             break;
         case 15:
             _say("about");
@@ -414,6 +415,16 @@ private:
                                                : mode == "item restore" ? item_restore
                                                                         : directory_select;
         return offered[_pick(static_cast<unsigned>(offered.size()))];
+    }
+
+    // A request that may open a save: when it starts an open, that open is expected to come from
+    // the folder given.
+    void _opens_from(const std::optional<Path>& folder, const std::function<void()>& request) {
+        const std::size_t jobs = m_scheduler.jobs();
+        request();
+        if (m_scheduler.jobs() != jobs) {
+            m_open_asked_in = folder;
+        }
     }
 
     void _say(const std::string& request) { m_steps.push_back(request + m_answers); }
