@@ -169,7 +169,7 @@ TEST_F(DirectorySelectTest, HidingAndShowingKeepsTheDirectoryAndTheConfirmState)
     gui->enable_directory_confirm_button();
     gui->enter_slot_table_mode();
     EXPECT_FALSE(panel->isVisible());
-    QTest::mouseClick(find_child<QPushButton>(gui->window(), "back_button"), Qt::LeftButton);
+    gui->enter_directory_select_mode();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(directory_text(), "/home/user/saves");
     EXPECT_TRUE(confirm_button()->isEnabled());

@@ -323,10 +323,10 @@ TEST_F(SlotTableTest, ButtonsUnderTheTableSendTheirRequests) {
                                                         "on_open_file_at_slot_index_request(0)"}));
     EXPECT_EQ(width_in_characters(button_with_text(panel, "Open save file\nfrom newest slot")), 16);
 
+    // The controller owns the mode: the panel stays until it says otherwise.
     click(button_with_text(panel, "Go back to directory\nselection"));
-    EXPECT_EQ(requests.calls.size(), 2u) << "going back is not the controller's business";
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(find_child<QWidget>(gui->window(), "directory_select_panel")->isVisible());
+    EXPECT_EQ(requests.calls.back(), "on_go_back_to_directory_select_request()");
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(SlotTableTest, ButtonsUnderTheTableStayTogetherOnTheLeft) {
