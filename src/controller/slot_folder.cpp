@@ -186,18 +186,9 @@ void SlotFolder::confirm_and_continue() {
         [this, directory, remember_it, stamp](const FileWork::Link&) -> FileWork::Done {
             TableRead read = read_table(directory);
             return [this, directory, remember_it, stamp, read = std::move(read)] {
-                if (!m_state.unchanged(stamp)) {
-                    _note_dropped_table(directory);
-                    return;
+                if (_may_take(directory, read, stamp)) {
+                    _take_into_use(directory, read, remember_it);
                 }
-                if (read.failure) {
-                    report_failure(m_reporter,
-                                   translate("SlotFolder", "Save slot table could not "
-                                                           "be refreshed"),
-                                   *read.failure);
-                    return;
-                }
-                _take_into_use(directory, read, remember_it);
             };
         });
 }
@@ -231,16 +222,10 @@ void SlotFolder::set_directory(const std::string& path) {
             }
             TableRead read = read_table(*accepted);
             return [this, directory = *accepted, stamp, read = std::move(read)] {
-                if (!m_state.unchanged(stamp)) {
-                    _note_dropped_table(directory);
-                    return;
-                }
-                if (read.failure) {
-                    report_failure(m_reporter,
-                                   translate("SlotFolder", "Save slot table could not "
-                                                           "be refreshed"),
-                                   *read.failure);
-                    m_reporter.note({not_changed_text()});
+                if (!_may_take(directory, read, stamp)) {
+                    if (read.failure) {
+                        m_reporter.note({not_changed_text()});
+                    }
                     return;
                 }
                 m_state.show_folder(directory, false);
@@ -272,10 +257,22 @@ void SlotFolder::_take_into_use(const Path& directory, const TableRead& read, bo
     }
 }
 
-void SlotFolder::_note_dropped_table(const Path& directory) {
-    m_reporter.note({fill(translate("SlotFolder", "The save slots of %1 were read after the window "
-                                                  "had moved on, so they are not shown."),
-                          {printable(text_of_path(directory))})});
+bool SlotFolder::_may_take(const Path& directory, const TableRead& read,
+                           const WindowState::Stamp& stamp) {
+    if (!m_state.unchanged(stamp)) {
+        m_reporter.note(
+            {fill(translate("SlotFolder", "The save slots of %1 were read after the window had "
+                                          "moved on, so they are not shown."),
+                  {printable(text_of_path(directory))})});
+        return false;
+    }
+    if (read.failure) {
+        report_failure(m_reporter,
+                       translate("SlotFolder", "Save slot table could not be refreshed"),
+                       *read.failure);
+        return false;
+    }
+    return true;
 }
 
 // A setting, written behind the window in the order asked: the folder is still good for this

@@ -91,8 +91,10 @@ private:
     void _take_into_use(const Path& directory, const TableRead& read, bool remember_it);
     // Shows what a read of the table in that directory found, and starts reading its values.
     void _show_table(const Path& directory, const TableRead& read);
-    // Says that the table of that folder was read for a window that has moved on since.
-    void _note_dropped_table(const Path& directory);
+    // Whether a table read to take its folder into use may be: false, after saying why, when
+    // the window has moved on since the read began, or the folder could not be listed; then
+    // nothing changes.
+    bool _may_take(const Path& directory, const TableRead& read, const WindowState::Stamp& stamp);
     void _queue_remember(const Path& directory);
 
     ViewInterface& m_view;
