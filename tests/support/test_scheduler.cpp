@@ -1,12 +1,15 @@
 #include "support/test_scheduler.h"
 
-#include <future>
 #include <stdexcept>
 #include <utility>
 
+// A body that never returned is left behind rather than waited for.
 TestScheduler::~TestScheduler() {
     if (m_helper.joinable()) {
-        m_helper.join();
+        if (join_thread(std::chrono::seconds(0))) {
+            return;
+        }
+        m_helper.detach();
     }
 }
 
@@ -53,11 +56,20 @@ void TestScheduler::run_body_on_thread(std::size_t index) {
     }
     job.body_started = true;
     Job* target = &job;
+    {
+        std::lock_guard lock(m_mutex);
+        m_helper_returned = false;
+    }
     m_helper = std::thread([this, target] {
         target->body([this, target](std::function<void()> work) {
             std::lock_guard lock(m_mutex);
             target->posts.push_back(std::move(work));
         });
+        {
+            std::lock_guard lock(m_mutex);
+            m_helper_returned = true;
+        }
+        m_helper_changed.notify_all();
     });
 }
 
@@ -65,10 +77,15 @@ bool TestScheduler::join_thread(std::chrono::milliseconds within) {
     if (!m_helper.joinable()) {
         return true;
     }
-    // Joined by a thread of its own, so that a body that never returns fails the wait instead of
-    // the test.
-    auto joined = std::async(std::launch::async, [this] { m_helper.join(); });
-    return joined.wait_for(within) == std::future_status::ready;
+    {
+        // A body that never returns fails the wait instead of holding the test.
+        std::unique_lock lock(m_mutex);
+        if (!m_helper_changed.wait_for(lock, within, [this] { return m_helper_returned; })) {
+            return false;
+        }
+    }
+    m_helper.join();
+    return true;
 }
 
 std::size_t TestScheduler::deliver(std::size_t index) {

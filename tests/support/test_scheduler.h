@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -65,4 +66,6 @@ private:
     mutable std::mutex m_mutex; // guards every job's posts, which a helper thread may add to
     std::vector<std::shared_ptr<Job>> m_jobs;
     std::thread m_helper;
+    std::condition_variable m_helper_changed;
+    bool m_helper_returned = false; // guarded by m_mutex
 };
