@@ -282,7 +282,7 @@ TEST_F(JobOrderTest, ARestoreNeverReplacesASlotOpenedWhileItWasPrepared) {
     const Bytes before = read_bytes(save);
     view->backup_choices.push_back(0);
     view->restore_answers.push_back(true);
-    view->while_choosing_backup = [this] {};
+    view->while_choosing_backup = [] {};
     const std::size_t list = job_of([this] { app->on_backups_of_slot_request(0); });
     end(list); // the list opens; the chosen backup is read next
     const std::size_t restore_read = scheduler.jobs() - 1;
