@@ -24,12 +24,18 @@ class ViewInterface;
 //
 // Jobs end in any order, so each one takes a Stamp when it starts and applies its result only if
 // the parts of the state it depends on are still as they were:
-// - the remembered folder's check at start, and a search: the folder, and that the directory
-//   area is on screen; otherwise a search's find is only noted;
+// - the remembered folder's check at start: the folder, the open save and the mode, and nothing
+//   shown in the directory area yet;
+// - a search: the folder, and that the directory area is on screen; otherwise its find is only
+//   noted;
 // - a confirmed or chosen folder's table: the folder, the open save and the mode; it then takes
-//   the folder into use, shows its table and enters the slot table;
+//   the folder into use, shows its table and enters the slot table (a table that could not be
+//   read changes nothing);
 // - a refresh of the table: the folder of the rows; it changes the rows only;
-// - an open or a reopen: the folder, the open save and the mode; otherwise it is only noted;
+// - an open or a reopen: the folder, the open save and the mode, and no unwritten changes in the
+//   save open here; otherwise it is only noted;
+// - a setting (the remembered folder, the language): written in the order asked, whatever
+//   happens meanwhile (FileWork's settings queue);
 // - a write or a restore: its outcome is always reported and its bookkeeping always applied (the
 //   fingerprint and the backups, to the save it wrote while that is still open); only leaving
 //   the save and changing the mode follow the open save and the mode;
