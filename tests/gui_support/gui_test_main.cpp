@@ -33,12 +33,14 @@ public:
 // The offscreen platform's screens: a large one, on which every window fits; one of the Steam
 // Deck's 1280x800 at a scale factor of 1.5 (853x533 device-independent pixels), on which the
 // main window does not; and the Deck's own two at a scale factor of 1: its screen, 1280x800, and
-// the 1280x720 it runs games at.
+// the 1280x720 it runs games at. No screen lies beside another's right or bottom edge within a
+// window's reach: Windows gives a window the screen it overlaps most, so a window too large for
+// "small" must not reach into a neighbour.
 constexpr const char* OFFSCREEN_SCREENS = R"({"screens": [
     {"name": "large", "x": 0, "y": 0, "width": 1920, "height": 1200, "logicalDpi": 96},
     {"name": "small", "x": 1920, "y": 0, "width": 853, "height": 533, "logicalDpi": 96},
-    {"name": "1280x800", "x": 2773, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
-    {"name": "1280x720", "x": 4053, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96}]})";
+    {"name": "1280x800", "x": 0, "y": 4000, "width": 1280, "height": 800, "logicalDpi": 96},
+    {"name": "1280x720", "x": 0, "y": 8000, "width": 1280, "height": 720, "logicalDpi": 96}]})";
 
 // Points the offscreen platform at a configuration with those screens, in a file that lives as
 // long as the run.
