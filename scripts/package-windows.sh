@@ -14,11 +14,17 @@ build_dir="$(realpath -m "${1:-$root/build-windows-package}")"
 qt="$("$root/scripts/windows-qt.sh")"
 program="$build_dir/project/src/app/brallowick-totk.exe"
 console_twin="$build_dir/project/src/app/brallowick-totk.com"
-# The start-up checks of the packaged program, under Wine.
-(cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >/dev/null) || {
-    echo "the packaged Windows program failed its start-up checks" >&2
-    (cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >&2) || true
-    exit 1
+# The start-up checks of the packaged program, under Wine. A Wine just restarted has once failed
+# one of them and passed it at once after; so a failure is shown whole and the checks run once
+# more, and only a second failure stops the packing.
+checks_log="$build_dir/startup-checks.log"
+(cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >"$checks_log" 2>&1) || {
+    echo "the packaged Windows program failed its start-up checks; they run once more:" >&2
+    cat "$checks_log" >&2
+    (cd "$build_dir/project" && ctest -L packaging --output-on-failure --timeout 180 >&2) || {
+        echo "the packaged Windows program failed its start-up checks again" >&2
+        exit 1
+    }
 }
 
 version="$(sed -n 's/^project(BrallowickMendrevy VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
