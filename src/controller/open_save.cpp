@@ -8,8 +8,6 @@
 #include "controller/relaying_listener.h"
 #include "controller/reporter.h"
 #include "controller/slot_folder.h"
-#include "controller/undone_changes.h"
-#include "controller/write_report.h"
 #include "model/absolute_path.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
