@@ -84,8 +84,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return find_child<QWidget>(gui->window(), "slot_table_panel")->isVisible(); },
             20000));
-        // Among the user's settings, not in the home folder it was started from.
-        EXPECT_TRUE(fs::exists(in_settings));
+        // Among the user's settings, not in the home folder it was started from. The setting is
+        // written by a job of its own after the table is shown, so it may land a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(in_settings); }, 20000));
         EXPECT_FALSE(fs::exists(work / PERSIST_PATH_FILENAME));
 
         // The backup list, the one question, the restore. The list opens before the backup is
