@@ -38,7 +38,7 @@ QFrame* make_frame(QWidget* parent, const char* style_name) {
 } // namespace
 
 FrameForItemRestore::FrameForItemRestore(QWidget* parent, ItemRestoreListener& panel_listener,
-                                         const ImageContainer& image_container)
+                                         ImageContainer& image_container)
     : FrameHidable(parent, 0, 2, STICKY_N, 10, 20, 2), listener(panel_listener) {
     setObjectName(QStringLiteral("item_restore_panel"));
     place(
@@ -59,8 +59,7 @@ FrameForItemRestore::FrameForItemRestore(QWidget* parent, ItemRestoreListener& p
 FrameForItemRestore::~FrameForItemRestore() = default;
 
 // One image button per one-click restore, reporting its identifier and amount 0.
-void FrameForItemRestore::_place_restore_panel(QWidget* inner,
-                                               const ImageContainer& image_container) {
+void FrameForItemRestore::_place_restore_panel(QWidget* inner, ImageContainer& image_container) {
     QFrame* restore = make_frame(inner, FRAME_INNER);
     place(restore,
           Placement{.row = 1, .column = 0, .sticky = STICKY_NSEW, .padx = PAD, .pady = PAD});
@@ -103,8 +102,7 @@ void FrameForItemRestore::_place_restore_panel(QWidget* inner,
 }
 
 // One group per refill, each with its own amount control, and the switch to typed amounts.
-void FrameForItemRestore::_place_refill_panel(QWidget* inner,
-                                              const ImageContainer& image_container) {
+void FrameForItemRestore::_place_refill_panel(QWidget* inner, ImageContainer& image_container) {
     QFrame* refill = make_frame(inner, FRAME_INNER);
     place(refill,
           Placement{.row = 1, .column = 1, .sticky = STICKY_NSEW, .padx = PAD, .pady = PAD});

@@ -38,7 +38,7 @@ class FrameForItemRestore : public FrameHidable {
     Q_OBJECT
 public:
     FrameForItemRestore(QWidget* parent, ItemRestoreListener& panel_listener,
-                        const ImageContainer& image_container);
+                        ImageContainer& image_container);
     ~FrameForItemRestore() override;
 
     void set_reapply_offer_visible(bool visible);
@@ -53,8 +53,8 @@ public:
     }
 
 private:
-    void _place_restore_panel(QWidget* inner, const ImageContainer& image_container);
-    void _place_refill_panel(QWidget* inner, const ImageContainer& image_container);
+    void _place_restore_panel(QWidget* inner, ImageContainer& image_container);
+    void _place_refill_panel(QWidget* inner, ImageContainer& image_container);
     void _place_save_panel(QWidget* inner);
     void _button_listener_show_overpowered_options(const CallbackId& callback_id);
     void _button_listener_hide_overpowered_options(const CallbackId& callback_id);

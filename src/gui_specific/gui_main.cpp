@@ -63,8 +63,6 @@ GUIMain::GUIMain(RequestInterface& gui_listener) : listener(gui_listener) {
     frame_for_directory_select = new FrameForDirectorySelect(content, *this);
     frame_for_directory_select->show();
     shown_work_panel = frame_for_directory_select;
-    frame_for_slot_table = new FrameForSlotTable(content, *this);
-    frame_for_item_restore = new FrameForItemRestore(content, *this, *image_container);
     frame_for_messages = new FrameForMessages(content);
     frame_for_messages->show();
     frame_for_progress = new FrameForProgress(content, *this);
@@ -130,9 +128,14 @@ void GUIMain::display_progress(const std::string& text, bool cancellable) {
 }
 
 void GUIMain::enable_save_controls(bool enabled) {
+    save_controls_enabled = enabled;
     frame_for_directory_select->enable_save_controls(enabled);
-    frame_for_slot_table->enable_save_controls(enabled);
-    frame_for_item_restore->enable_save_controls(enabled);
+    if (frame_for_slot_table != nullptr) {
+        frame_for_slot_table->enable_save_controls(enabled);
+    }
+    if (frame_for_item_restore != nullptr) {
+        frame_for_item_restore->enable_save_controls(enabled);
+    }
 }
 
 void GUIMain::close_window() {
@@ -159,7 +162,7 @@ void GUIMain::start_main_loop() {
 }
 
 void GUIMain::set_save_slot_table_data(const std::vector<SlotEntry>& rows) {
-    frame_for_slot_table->display_save_slot_table(rows);
+    slot_table_panel().display_save_slot_table(rows);
 }
 
 void GUIMain::update_slot_values(std::size_t index, const SlotRowValues& values) {
@@ -176,37 +179,59 @@ void GUIMain::update_slot_values(std::size_t index, const SlotRowValues& values)
         texts = {QString(), QString(), QString()};
         break;
     }
-    frame_for_slot_table->display_slot_values(index, texts);
+    slot_table_panel().display_slot_values(index, texts);
 }
 
 void GUIMain::enter_directory_select_mode() {
-    frame_for_directory_select->show();
-    frame_for_slot_table->hide();
-    frame_for_item_restore->hide();
-    shown_work_panel = frame_for_directory_select;
-    scrolling_content->fit_window_to_content();
+    show_work_panel(*frame_for_directory_select);
 }
 
 void GUIMain::enter_slot_table_mode() {
-    frame_for_directory_select->hide();
-    frame_for_slot_table->show();
-    frame_for_item_restore->hide();
-    shown_work_panel = frame_for_slot_table;
-    scrolling_content->fit_window_to_content();
+    show_work_panel(slot_table_panel());
 }
 
 void GUIMain::enter_item_restore_mode() {
-    frame_for_directory_select->hide();
-    frame_for_slot_table->hide();
-    frame_for_item_restore->set_reapply_offer_visible(false);
-    frame_for_item_restore->show();
-    shown_work_panel = frame_for_item_restore;
-    scrolling_content->fit_window_to_content();
+    FrameForItemRestore& panel = item_restore_panel();
+    panel.set_reapply_offer_visible(false);
+    show_work_panel(panel);
 }
 
 void GUIMain::offer_reapply_of_undone_changes(bool offered) {
-    frame_for_item_restore->set_reapply_offer_visible(offered);
+    item_restore_panel().set_reapply_offer_visible(offered);
     scrolling_content->fit_window_to_content();
+}
+
+void GUIMain::show_work_panel(FrameHidable& panel) {
+    for (FrameHidable* work_panel : {static_cast<FrameHidable*>(frame_for_directory_select),
+                                     static_cast<FrameHidable*>(frame_for_slot_table),
+                                     static_cast<FrameHidable*>(frame_for_item_restore)}) {
+        if (work_panel != nullptr && work_panel != &panel) {
+            work_panel->hide();
+        }
+    }
+    panel.show();
+    shown_work_panel = &panel;
+    scrolling_content->fit_window_to_content();
+}
+
+FrameForSlotTable& GUIMain::slot_table_panel() {
+    if (frame_for_slot_table == nullptr) {
+        frame_for_slot_table = new FrameForSlotTable(content, *this);
+        frame_for_slot_table->enable_save_controls(save_controls_enabled);
+    }
+    return *frame_for_slot_table;
+}
+
+FrameForItemRestore& GUIMain::item_restore_panel() {
+    if (frame_for_item_restore == nullptr) {
+        frame_for_item_restore = new FrameForItemRestore(content, *this, *image_container);
+        frame_for_item_restore->enable_save_controls(save_controls_enabled);
+        // Pictures damaged past the header that the start checked.
+        for (const QString& problem : image_container->take_problems()) {
+            frame_for_messages->display_message_from_process(problem);
+        }
+    }
+    return *frame_for_item_restore;
 }
 
 // Directory selection panel

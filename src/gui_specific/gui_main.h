@@ -32,7 +32,9 @@ class MessageArrangement;
 // progress strip "progress_strip" is below the message panel, in every mode. The message panel
 // stands to the right of the work panel; on a screen too narrow for it, it is narrower, or it
 // goes below the work panel (see MessageArrangement). F1 and the strip's About button ask the
-// controller for the About box. The window is the size of its shown panels; on a screen smaller
+// controller for the About box. The slot table and item restore panels are built when first
+// needed, so that the window shows sooner; the button images are checked before it shows. The
+// window is the size of its shown panels; on a screen smaller
 // than that, it fits the screen and its content scrolls. The application style is set before, by
 // the entry point.
 class GUIMain : public ViewInterface,
@@ -109,6 +111,12 @@ private:
     void on_cancel_reading_request() override;
     void on_about_request() override;
 
+    // The two panels that are built when first needed.
+    FrameForSlotTable& slot_table_panel();
+    FrameForItemRestore& item_restore_panel();
+    // Shows this work panel, and hides the others that are built.
+    void show_work_panel(FrameHidable& panel);
+
     RequestInterface& listener;
     std::unique_ptr<QWidget> main_window;
     std::unique_ptr<ImageContainer> image_container;
@@ -116,14 +124,16 @@ private:
     ScrollingContent* scrolling_content = nullptr;
     QWidget* content = nullptr;
     FrameForDirectorySelect* frame_for_directory_select = nullptr;
-    FrameForSlotTable* frame_for_slot_table = nullptr;
-    FrameForItemRestore* frame_for_item_restore = nullptr;
+    FrameForSlotTable* frame_for_slot_table = nullptr;     // until first needed
+    FrameForItemRestore* frame_for_item_restore = nullptr; // until first needed
     FrameForMessages* frame_for_messages = nullptr;
     FrameForProgress* frame_for_progress = nullptr;
     CloseGuard* close_guard = nullptr;
     // Places the message panel and the progress strip for the shown work panel.
     std::unique_ptr<MessageArrangement> message_arrangement;
     FrameHidable* shown_work_panel = nullptr;
+    // Given to a panel built later, too.
+    bool save_controls_enabled = true;
     // Made when first shown; a child window of main_window.
     AboutDialog* about_dialog = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -143,8 +144,13 @@ protected:
         ASSERT_TRUE(find_child<QPushButton>(directory_panel, "confirm_button")->isEnabled());
         click(find_child<QPushButton>(directory_panel, "confirm_button"));
 
-        FrameForSlotTable* table = find_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table->isVisible(); }, WAIT_MS));
+        FrameForSlotTable* table = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                table = shown_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
+                return table != nullptr;
+            },
+            WAIT_MS));
         ASSERT_FALSE(directory_panel->isVisible());
         ASSERT_EQ(table->rows().size(), 4);
         EXPECT_EQ(table->rows()[1]->cells()[1]->text(), "slot_01");
@@ -162,9 +168,13 @@ protected:
         EXPECT_EQ(table->rows()[3]->cells()[4]->text(), "");
 
         click(button_with_text(table, "Open save file\nfrom newest slot"));
-        FrameForItemRestore* restore =
-            find_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return restore->isVisible(); }, WAIT_MS));
+        FrameForItemRestore* restore = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                restore = shown_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
+                return restore != nullptr;
+            },
+            WAIT_MS));
         EXPECT_TRUE(
             messages().contains("Opened save data from: progress.sav in directory: " +
                                 QString::fromStdString((slot_directory / "slot_01").string())));
@@ -197,8 +207,13 @@ protected:
     bool run_the_program(const std::function<void()>& drive) {
         bool drove = false;
         QTimer::singleShot(0, [&] {
-            drive();
-            drove = true;
+            // A failure that throws must still close the window, or the loop would never end.
+            try {
+                drive();
+                drove = true;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
             gui->window()->close();
         });
         Main controller([&](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ protected:
         EXPECT_FALSE(fs::exists(in_settings));
         click("confirm_button");
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return find_child<QWidget>(gui->window(), "slot_table_panel")->isVisible(); },
+            [this] { return shown_child<QWidget>(gui->window(), "slot_table_panel") != nullptr; },
             20000));
         // Among the user's settings, not in the home folder it was started from. The setting is
         // written by a job of its own after the table is shown, so it may land a moment later.
@@ -109,9 +110,7 @@ protected:
         // An unwritten change keeps the window open when the user stays.
         click("newest_slot_button");
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] {
-                return find_child<QWidget>(gui->window(), "item_restore_panel")->isVisible();
-            },
+            [this] { return shown_child<QWidget>(gui->window(), "item_restore_panel") != nullptr; },
             20000));
         for (QPushButton* button : gui->window()->findChildren<QPushButton*>()) {
             if (button->accessibleName() == QString::fromStdString(SWORD_DURABILITY)) {
@@ -137,8 +136,13 @@ protected:
 TEST_F(FeaturesInTheWindow, FoundRestoredAndNotClosedOverUnwrittenChanges) {
     bool drove = false;
     QTimer::singleShot(0, [&] {
-        use_the_window();
-        drove = true;
+        // A failure that throws must still close the window, or the loop would never end.
+        try {
+            use_the_window();
+            drove = true;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
         gui->window()->close(); // discards, and the program ends
     });
     Main controller([&](RequestInterface& listener) -> std::unique_ptr<ViewInterface> {

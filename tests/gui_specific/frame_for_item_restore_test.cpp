@@ -59,8 +59,9 @@ class ItemRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gui = std::make_unique<GUIMain>(requests);
-        panel = find_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
+        // Built when first shown.
         gui->enter_item_restore_mode();
+        panel = find_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
         gui->window()->show();
         QApplication::setActiveWindow(gui->window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(gui->window()));

@@ -93,8 +93,9 @@ class SlotTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gui = std::make_unique<GUIMain>(requests);
-        panel = find_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
+        // Built when first shown.
         gui->enter_slot_table_mode();
+        panel = find_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
         gui->window()->show();
         QApplication::setActiveWindow(gui->window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(gui->window()));

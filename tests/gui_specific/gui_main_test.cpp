@@ -69,15 +69,15 @@ struct GUIMainTest : ::testing::Test {
             ->toPlainText();
     }
     // Which of the directory, slot table, item restore and message panels are shown.
+    // A panel not built yet is not shown.
     std::vector<bool> shown_panels() const {
-        return {find_child<FrameForDirectorySelect>(gui->window(), "directory_select_panel")
-                    ->isVisibleTo(gui->window()),
-                find_child<FrameForSlotTable>(gui->window(), "slot_table_panel")
-                    ->isVisibleTo(gui->window()),
-                find_child<FrameForItemRestore>(gui->window(), "item_restore_panel")
-                    ->isVisibleTo(gui->window()),
-                find_child<FrameForMessages>(gui->window(), "messages_panel")
-                    ->isVisibleTo(gui->window())};
+        std::vector<bool> shown;
+        for (const char* name : {"directory_select_panel", "slot_table_panel", "item_restore_panel",
+                                 "messages_panel"}) {
+            const auto* panel = gui->window()->findChild<QWidget*>(name);
+            shown.push_back(panel != nullptr && panel->isVisibleTo(gui->window()));
+        }
+        return shown;
     }
     // The widget the panels sit on, inside the window's scroll area.
     QWidget* content() const { return find_child<QWidget>(gui->window(), "window_content"); }
@@ -128,10 +128,9 @@ TEST_F(GUIMainTest, ItStartsInDirectorySelectionWithTheMessagePanelBeside) {
               std::make_pair(0, 0));
     EXPECT_EQ(cell_of(find_child<FrameForMessages>(gui->window(), "messages_panel")),
               std::make_pair(0, 3));
-    EXPECT_EQ(cell_of(find_child<FrameForSlotTable>(gui->window(), "slot_table_panel")),
-              std::make_pair(-1, -1));
-    EXPECT_EQ(cell_of(find_child<FrameForItemRestore>(gui->window(), "item_restore_panel")),
-              std::make_pair(-1, -1));
+    // The other two panels are built when first needed, after the window shows.
+    EXPECT_EQ(gui->window()->findChild<QWidget*>("slot_table_panel"), nullptr);
+    EXPECT_EQ(gui->window()->findChild<QWidget*>("item_restore_panel"), nullptr);
     EXPECT_EQ(messages(), "");
     EXPECT_TRUE(requests.calls.empty());
 }

@@ -30,7 +30,7 @@ const std::vector<std::pair<std::string, std::string>>& images() {
 
 // Each image keeps its file's 120 pixels and takes 60 logical pixels.
 TEST(ImageContainer, LoadsEveryImageAtTwiceItsSizeWithATransparentBackground) {
-    const ImageContainer container;
+    ImageContainer container;
     for (const auto& [id, file] : images()) {
         const QPixmap& image = container.get_image(id);
         EXPECT_EQ(image.size(), QSize(120, 120)) << file;
@@ -41,12 +41,13 @@ TEST(ImageContainer, LoadsEveryImageAtTwiceItsSizeWithATransparentBackground) {
         EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0) << file << ": the corner is not transparent";
     }
     EXPECT_THROW(container.get_image("no such image"), std::out_of_range);
+    EXPECT_TRUE(container.take_problems().isEmpty());
 }
 
 // A button's icon of 60 logical pixels is drawn from the large picture at every display scale:
 // at 2 pixel for pixel, elsewhere scaled down to the screen's pixels, never enlarged.
 TEST(ImageContainer, AButtonIconIsDrawnFromTheLargePictureAtEveryScale) {
-    const ImageContainer container;
+    ImageContainer container;
     const QPixmap& image = container.get_image(images().front().first);
     const QIcon icon(image);
     for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
@@ -75,7 +76,7 @@ TEST(ImageContainer, LoadsEveryImageInAFolderWhoseImagesAreBroken) {
     const fs::path original_directory = fs::current_path();
     fs::current_path(temp.path());
     try {
-        const ImageContainer container;
+        ImageContainer container;
         for (const auto& [id, file] : images()) {
             EXPECT_EQ(container.get_image(id).size(), QSize(120, 120)) << file;
         }
@@ -142,6 +143,23 @@ TEST_P(BrokenImages, AnImageOfAnotherSizeStopsTheLoadingWithItsName) {
         small.save(QString::fromStdU16String((temp.path() / "images" / file).u16string()), "PNG"));
     const std::string message = expect_failure_naming(file);
     EXPECT_NE(message.find("60x60"), std::string::npos) << message;
+}
+
+// Only the header is read at start-up; pixels damaged past it are found when the panel asks for
+// the picture. Its button keeps its room, empty, and the reason waits to be shown.
+TEST_P(BrokenImages, AnImageDamagedPastItsHeaderIsGivenEmptyWithItsReason) {
+    const auto& [id, file] = images()[GetParam()];
+    const fs::path path = temp.path() / "images" / file;
+    fs::resize_file(path, 60);
+    ImageContainer container;
+    const QPixmap& image = container.get_image(id);
+    EXPECT_EQ(image.deviceIndependentSize(), QSizeF(60, 60));
+    EXPECT_EQ(qAlpha(image.toImage().pixel(60, 60)), 0);
+    const QStringList problems = container.take_problems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.front().contains(QString::fromStdString(file)))
+        << problems.front().toStdString();
+    EXPECT_TRUE(container.take_problems().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, BrokenImages,

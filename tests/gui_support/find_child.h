@@ -15,3 +15,10 @@ template <typename T> T* find_child(const QObject* parent, const QString& object
     }
     return found;
 }
+
+// The descendant of parent with this type and object name while it is shown; null while it is
+// hidden or not built yet, as panels that are built when first shown.
+template <typename T> T* shown_child(const QObject* parent, const QString& object_name) {
+    T* found = parent->findChild<T*>(object_name);
+    return found != nullptr && found->isVisible() ? found : nullptr;
+}
