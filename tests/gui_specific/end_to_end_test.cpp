@@ -144,13 +144,9 @@ protected:
         ASSERT_TRUE(find_child<QPushButton>(directory_panel, "confirm_button")->isEnabled());
         click(find_child<QPushButton>(directory_panel, "confirm_button"));
 
-        FrameForSlotTable* table = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                table = shown_child<FrameForSlotTable>(gui->window(), "slot_table_panel");
-                return table != nullptr;
-            },
-            WAIT_MS));
+        FrameForSlotTable* table =
+            wait_for_shown_child<FrameForSlotTable>(gui->window(), "slot_table_panel", WAIT_MS);
+        ASSERT_NE(table, nullptr);
         ASSERT_FALSE(directory_panel->isVisible());
         ASSERT_EQ(table->rows().size(), 4);
         EXPECT_EQ(table->rows()[1]->cells()[1]->text(), "slot_01");
@@ -168,13 +164,9 @@ protected:
         EXPECT_EQ(table->rows()[3]->cells()[4]->text(), "");
 
         click(button_with_text(table, "Open save file\nfrom newest slot"));
-        FrameForItemRestore* restore = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                restore = shown_child<FrameForItemRestore>(gui->window(), "item_restore_panel");
-                return restore != nullptr;
-            },
-            WAIT_MS));
+        FrameForItemRestore* restore =
+            wait_for_shown_child<FrameForItemRestore>(gui->window(), "item_restore_panel", WAIT_MS);
+        ASSERT_NE(restore, nullptr);
         EXPECT_TRUE(
             messages().contains("Opened save data from: progress.sav in directory: " +
                                 QString::fromStdString((slot_directory / "slot_01").string())));

@@ -82,9 +82,7 @@ protected:
             home / ".config" / PERSIST_PATH_FOLDER_NAME / PERSIST_PATH_FILENAME;
         EXPECT_FALSE(fs::exists(in_settings));
         click("confirm_button");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return shown_child<QWidget>(gui->window(), "slot_table_panel") != nullptr; },
-            20000));
+        ASSERT_NE(wait_for_shown_child<QWidget>(gui->window(), "slot_table_panel", 20000), nullptr);
         // Among the user's settings, not in the home folder it was started from. The setting is
         // written by a job of its own after the table is shown, so it may land a moment later.
         EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(in_settings); }, 20000));
@@ -109,9 +107,8 @@ protected:
 
         // An unwritten change keeps the window open when the user stays.
         click("newest_slot_button");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return shown_child<QWidget>(gui->window(), "item_restore_panel") != nullptr; },
-            20000));
+        ASSERT_NE(wait_for_shown_child<QWidget>(gui->window(), "item_restore_panel", 20000),
+                  nullptr);
         for (QPushButton* button : gui->window()->findChildren<QPushButton*>()) {
             if (button->accessibleName() == QString::fromStdString(SWORD_DURABILITY)) {
                 QTest::mouseClick(button, Qt::LeftButton);

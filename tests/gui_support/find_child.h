@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <stdexcept>
 #include <string>
 
@@ -21,4 +22,19 @@ template <typename T> T* find_child(const QObject* parent, const QString& object
 template <typename T> T* shown_child(const QObject* parent, const QString& object_name) {
     T* found = parent->findChild<T*>(object_name);
     return found != nullptr && found->isVisible() ? found : nullptr;
+}
+
+// Waits, running the window's events, until shown_child finds it; null if it did not show within
+// the time.
+template <typename T>
+T* wait_for_shown_child(const QObject* parent, const QString& object_name, int timeout_ms) {
+    T* found = nullptr;
+    // Whether it showed is what is returned.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            found = shown_child<T>(parent, object_name);
+            return found != nullptr;
+        },
+        timeout_ms));
+    return found;
 }
