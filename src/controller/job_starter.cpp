@@ -3,10 +3,10 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "contract/view_interface.h"
+#include "shared/detached_thread.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ RunningJobs& running_jobs() {
 void ThreadStarter::start(ViewInterface& view, Body body) {
     running_jobs().begun();
     try {
-        std::thread([view = &view, body = std::move(body)] {
+        start_detached_thread([view = &view, body = std::move(body)] {
             body([view](std::function<void()> work) {
                 view->run_on_window_thread(std::move(work));
             });
             running_jobs().returned();
-        }).detach();
+        });
     } catch (...) {
         running_jobs().returned();
         throw;

@@ -9,13 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include "model/file_system.h"
 #include "model/file_system_error.h"
 #include "model/path_text.h"
 #include "model/save_slot_layout.h"
+#include "shared/detached_thread.h"
 
 namespace {
 
@@ -375,9 +375,8 @@ void start_walker(const std::shared_ptr<WalkState>& state, FileSystem& file_syst
                   const Limits& limits, const std::stop_token& stop, unsigned number,
                   Clock::time_point deadline) {
     // Detached: one that hangs in a call is left behind, holding only its share of the state.
-    std::thread([walker = Walker(state, file_system, limits, stop, number, deadline)]() mutable {
-        walker.run();
-    }).detach();
+    start_detached_thread([walker = Walker(state, file_system, limits, stop, number,
+                                           deadline)]() mutable { walker.run(); });
 }
 
 // The walker in a call longer than the limit is left there; its folder goes on in a new walker
