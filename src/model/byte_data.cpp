@@ -5,30 +5,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/word_search.h"
 #include "shared/translation.h"
 #include "shared/value_error.h"
 
 namespace {
 
-// Words are checked in blocks: a block without a hit (nearly all of them) costs one pass of
-// comparisons that the compiler can vectorise, and only a block with a hit is looked at again.
-constexpr std::size_t SEARCH_BLOCK_WORDS = 64;
-
 std::uint32_t load_native(const std::uint8_t* bytes) {
     std::uint32_t word;
     std::memcpy(&word, bytes, sizeof word);
     return word;
-}
-
-// True when one of the count words at words equals needle. For d = word ^ needle,
-// (d - 1) & ~d has its top bit set exactly when d is 0: plain arithmetic without branches.
-inline bool block_holds(const std::uint8_t* words, std::size_t count, std::uint32_t needle) {
-    std::uint32_t any_hit = 0;
-    for (std::size_t w = 0; w < count; ++w) {
-        const std::uint32_t difference = load_native(words + 4 * w) ^ needle;
-        any_hit |= (difference - 1) & ~difference;
-    }
-    return (any_hit >> 31) != 0;
 }
 
 // A tag's bytes as they stand in the file: most significant first.
@@ -166,29 +152,7 @@ std::vector<std::uint64_t> ByteData::_build_pattern_location_list(std::uint32_t 
     // The tag's bytes stand most significant first; read them back as a native word so that
     // each aligned position costs one comparison, whatever the machine's byte order.
     const PatternBytes pattern_bytes = tag_bytes(pattern_int);
-    const std::uint32_t needle = load_native(pattern_bytes.data());
-
-    // A tail of fewer than four bytes never matches, so only whole words are visited.
-    const std::size_t word_count = m_bytearray.size() / 4;
-    const std::uint8_t* data = m_bytearray.data();
-    std::vector<std::uint64_t> locations;
-    for (std::size_t block = 0; block < word_count; block += SEARCH_BLOCK_WORDS) {
-        const std::size_t count = std::min(SEARCH_BLOCK_WORDS, word_count - block);
-        const std::uint8_t* words = data + 4 * block;
-        // Full blocks have a fixed length, which lets the compiler vectorise the check.
-        const bool holds_needle = count == SEARCH_BLOCK_WORDS
-                                      ? block_holds(words, SEARCH_BLOCK_WORDS, needle)
-                                      : block_holds(words, count, needle);
-        if (!holds_needle) {
-            continue;
-        }
-        for (std::size_t w = 0; w < count; ++w) {
-            if (load_native(words + 4 * w) == needle) {
-                locations.push_back(4 * static_cast<std::uint64_t>(block + w));
-            }
-        }
-    }
-    return locations;
+    return find_aligned_word(m_bytearray, load_native(pattern_bytes.data()));
 }
 
 std::uint64_t ByteData::get_location_after_pattern(std::uint32_t pattern_as_int) {
