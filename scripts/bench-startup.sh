@@ -71,17 +71,12 @@ for language in $languages; do
     measure "first-start-$language" "rm -rf $settings" "$language"
 done
 
-python3 - "$work" $languages <<'EOF'
-import json
-import statistics
+PYTHONPATH="$root/bench/startup" python3 - "$work" $languages <<'EOF'
 import sys
 
+from pair_ratios import print_footer, print_header, print_row, wall_times_ms
+
 work, languages = sys.argv[1], sys.argv[2:]
-
-
-def quartiles(values):
-    q1, median, q3 = statistics.quantiles(values, n=4, method="inclusive")
-    return median, q3 - q1
 
 
 def read_log(path):
@@ -89,26 +84,16 @@ def read_log(path):
         return [[float(field) for field in line.split()] for line in log]
 
 
-print(f"{'start':24} {'figure':22} {'bare':>9} {'program':>9} {'ratio':>7} {'IQR':>6}")
+print_header()
 for language in languages:
     for start in ("remembered", "first-start"):
         name = f"{start}-{language}"
         bare, program = read_log(f"{work}/{name}.bare.log"), read_log(f"{work}/{name}.program.log")
-        with open(f"{work}/{name}.json") as results:
-            runs = json.load(results)["results"]
-        wall = [run["times"][0] * 1e3 for run in runs]
-        figures = {
-            "visible (ms)": ([b[0] for b in bare], [p[0] for p in program]),
-            "process wall (ms)": (wall[0::2], wall[1::2]),
-            "CPU to visible (ms)": ([b[1] for b in bare], [p[1] for p in program]),
-            "peak memory (MiB)": ([b[2] / 1024 for b in bare], [p[2] / 1024 for p in program]),
-        }
-        for figure, (bare_values, program_values) in figures.items():
-            # The first pair warms the caches and is left out.
-            bare_values, program_values = bare_values[1:], program_values[1:]
-            ratio, spread = quartiles([p / b for b, p in zip(bare_values, program_values)])
-            print(f"{name:24} {figure:22} {statistics.median(bare_values):9.1f} "
-                  f"{statistics.median(program_values):9.1f} {ratio:6.2f}x {spread:6.2f}")
-print(f"(medians of {len(wall) // 2 - 1} pairs; ratio: the median of the per-pair ratios "
-      "program / bare window; IQR: their interquartile range)")
+        bare_wall, program_wall = wall_times_ms(f"{work}/{name}.json")
+        print_row(name, "visible (ms)", [b[0] for b in bare], [p[0] for p in program])
+        print_row(name, "process wall (ms)", bare_wall, program_wall)
+        print_row(name, "CPU to visible (ms)", [b[1] for b in bare], [p[1] for p in program])
+        print_row(name, "peak memory (MiB)", [b[2] / 1024 for b in bare],
+                  [p[2] / 1024 for p in program])
+print_footer(len(bare_wall))
 EOF
