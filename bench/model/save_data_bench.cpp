@@ -32,8 +32,9 @@ const std::vector<std::uint8_t>& real_sized_save() {
 }
 
 // The yardstick, kept as it is so that figures stay comparable: every aligned word decoded once,
-// little-endian, byte by byte, and summed. GCC does not vectorise this loop at -O2, so one such
-// pass costs about as much as the nine vectorised searches together.
+// little-endian, byte by byte, and summed. GCC does not vectorise this loop at -O2. One such pass
+// costs a little less than the nine tag searches with four words per comparison (the portable
+// search), and about as much as, or more than, the nine with AVX2's eight.
 void BM_ReadEveryWordOnce(benchmark::State& state) {
     const std::vector<std::uint8_t>& save = real_sized_save();
     for (auto _ : state) {
