@@ -34,9 +34,8 @@ class MessageArrangement;
 // goes below the work panel (see MessageArrangement). F1 and the strip's About button ask the
 // controller for the About box. The slot table and item restore panels are built when first
 // needed, so that the window shows sooner; the button images are checked before it shows. The
-// window is the size of its shown panels; on a screen smaller
-// than that, it fits the screen and its content scrolls. The application style is set before, by
-// the entry point.
+// window is the size of its shown panels; on a screen smaller than that, it fits the screen and
+// its content scrolls. The application style is set before, by the entry point.
 class GUIMain : public ViewInterface,
                 public DirectorySelectListener,
                 public SlotTableListener,
