@@ -31,6 +31,9 @@ fi
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths inside the project are hashed relative to it, so that a clone elsewhere (CI builds a
+    # fresh one) reuses what another clone compiled.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 fi
 (cd "$root" && BRALLOWICK_QT_WINDOWS="$qt" BRALLOWICK_GTEST_WINDOWS="$gtest" \
     cmake --preset "$preset" -B "$build_dir/project" "${launcher[@]}" "$@" >/dev/null)
