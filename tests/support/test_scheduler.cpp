@@ -16,17 +16,17 @@ TestScheduler::~TestScheduler() {
 void TestScheduler::start(ViewInterface&, Body body) {
     auto job = std::make_shared<Job>();
     job->body = std::move(body);
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     m_jobs.push_back(std::move(job));
 }
 
 std::size_t TestScheduler::jobs() const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     return m_jobs.size();
 }
 
 TestScheduler::Job& TestScheduler::_job(std::size_t job) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     if (job >= m_jobs.size()) {
         throw std::out_of_range("no such job");
     }
@@ -41,7 +41,7 @@ void TestScheduler::run_body(std::size_t index) {
     job.body_started = true;
     Job* target = &job;
     job.body([this, target](std::function<void()> work) {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_shared->mutex);
         target->posts.push_back(std::move(work));
     });
 }
@@ -50,26 +50,33 @@ void TestScheduler::run_body_on_thread(std::size_t index) {
     if (m_helper.joinable()) {
         throw std::logic_error("a body runs on the helper thread already");
     }
-    Job& job = _job(index);
-    if (job.body_started) {
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard lock(m_shared->mutex);
+        if (index >= m_jobs.size()) {
+            throw std::out_of_range("no such job");
+        }
+        job = m_jobs[index];
+    }
+    if (job->body_started) {
         return;
     }
-    job.body_started = true;
-    Job* target = &job;
+    job->body_started = true;
     {
-        std::lock_guard lock(m_mutex);
-        m_helper_returned = false;
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->helper_returned = false;
     }
-    m_helper = std::thread([this, target] {
-        target->body([this, target](std::function<void()> work) {
-            std::lock_guard lock(m_mutex);
-            target->posts.push_back(std::move(work));
+    // Holds only shared things, not the scheduler, so that a body left behind stays safe.
+    m_helper = std::thread([shared = m_shared, job] {
+        job->body([shared, job](std::function<void()> work) {
+            std::lock_guard lock(shared->mutex);
+            job->posts.push_back(std::move(work));
         });
         {
-            std::lock_guard lock(m_mutex);
-            m_helper_returned = true;
+            std::lock_guard lock(shared->mutex);
+            shared->helper_returned = true;
         }
-        m_helper_changed.notify_all();
+        shared->helper_changed.notify_all();
     });
 }
 
@@ -79,8 +86,9 @@ bool TestScheduler::join_thread(std::chrono::milliseconds within) {
     }
     {
         // A body that never returns fails the wait instead of holding the test.
-        std::unique_lock lock(m_mutex);
-        if (!m_helper_changed.wait_for(lock, within, [this] { return m_helper_returned; })) {
+        std::unique_lock lock(m_shared->mutex);
+        if (!m_shared->helper_changed.wait_for(lock, within,
+                                               [this] { return m_shared->helper_returned; })) {
             return false;
         }
     }
@@ -94,7 +102,7 @@ std::size_t TestScheduler::deliver(std::size_t index) {
     for (;;) {
         std::function<void()> work;
         {
-            std::lock_guard lock(m_mutex);
+            std::lock_guard lock(m_shared->mutex);
             if (job.posts.empty()) {
                 return delivered;
             }
@@ -107,12 +115,12 @@ std::size_t TestScheduler::deliver(std::size_t index) {
 }
 
 bool TestScheduler::body_ran(std::size_t job) const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     return job < m_jobs.size() && m_jobs[job]->body_started;
 }
 
 std::vector<std::size_t> TestScheduler::bodies_waiting() const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     std::vector<std::size_t> waiting;
     for (std::size_t job = 0; job < m_jobs.size(); ++job) {
         if (!m_jobs[job]->body_started) {
@@ -123,7 +131,7 @@ std::vector<std::size_t> TestScheduler::bodies_waiting() const {
 }
 
 std::vector<std::size_t> TestScheduler::posts_waiting() const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_shared->mutex);
     std::vector<std::size_t> waiting;
     for (std::size_t job = 0; job < m_jobs.size(); ++job) {
         if (!m_jobs[job]->posts.empty()) {

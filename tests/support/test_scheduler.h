@@ -26,7 +26,8 @@
 class TestScheduler : public JobStarter {
 public:
     TestScheduler() = default;
-    // Waits for a body left running on a helper thread.
+    // Joins a body that has returned on the helper thread; one that never returned (a failed
+    // test) is left behind, and what it shares with the scheduler lives on with it.
     ~TestScheduler() override;
     TestScheduler(const TestScheduler&) = delete;
     TestScheduler& operator=(const TestScheduler&) = delete;
@@ -63,9 +64,14 @@ private:
     };
     Job& _job(std::size_t job);
 
-    mutable std::mutex m_mutex; // guards every job's posts, which a helper thread may add to
-    std::vector<std::shared_ptr<Job>> m_jobs;
+    // What a helper thread uses: it may outlive the scheduler.
+    struct Shared {
+        std::mutex mutex; // guards every job's posts, which a helper thread may add to
+        std::condition_variable helper_changed;
+        bool helper_returned = false; // guarded by mutex
+    };
+
+    const std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
+    std::vector<std::shared_ptr<Job>> m_jobs; // guarded by m_shared->mutex
     std::thread m_helper;
-    std::condition_variable m_helper_changed;
-    bool m_helper_returned = false; // guarded by m_mutex
 };
