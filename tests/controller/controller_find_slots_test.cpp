@@ -2,6 +2,7 @@
 // emulator's folder, and the search on a first start.
 #include "controller_fixture.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 #include "model/save_folder_search.h"
@@ -200,7 +201,15 @@ TEST_F(FindSlotsTest, ADirectoryChosenWhileTheFirstStartSearchRunsIsKept) {
 
     EXPECT_EQ(main->slot_folder().save_slot_parent_dir_abs_path(), saves());
     EXPECT_EQ(view->directory(), saves().string());
-    EXPECT_THAT(view->transcript(), Not(Contains(HasSubstr("Save slots found"))));
+    // The two run side by side: a search that ends first offers its find, which the chosen
+    // folder then replaces; a find never comes after the chosen folder is taken (the job order
+    // tests hold each order).
+    const std::vector<std::string> transcript = view->transcript();
+    const auto taken = std::find(transcript.begin(), transcript.end(),
+                                 "message: \nThe directory of the save slots has been set");
+    ASSERT_NE(taken, transcript.end());
+    EXPECT_THAT(std::vector<std::string>(taken, transcript.end()),
+                Not(Contains(HasSubstr("Save slots found"))));
     EXPECT_EQ(remembered_text(), saves().string());
 }
 
