@@ -66,11 +66,14 @@ void TestScheduler::run_body_on_thread(std::size_t index) {
         std::lock_guard lock(m_shared->mutex);
         m_shared->helper_returned = false;
     }
-    // Holds only shared things, not the scheduler, so that a body left behind stays safe.
+    // Holds only shared things, not the scheduler, so that a body left behind stays safe. The
+    // posts hold the job weakly: they are kept in it, and a job that held itself would leak.
     m_helper = std::thread([shared = m_shared, job] {
-        job->body([shared, job](std::function<void()> work) {
+        job->body([shared, weak_job = std::weak_ptr<Job>(job)](std::function<void()> work) {
             std::lock_guard lock(shared->mutex);
-            job->posts.push_back(std::move(work));
+            if (const std::shared_ptr<Job> target = weak_job.lock()) {
+                target->posts.push_back(std::move(work));
+            }
         });
         {
             std::lock_guard lock(shared->mutex);
